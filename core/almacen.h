@@ -1,0 +1,190 @@
+#pragma once
+// The program-wide data store: the tables the loaders fill and every window
+// reads, the print lists, the constant map tables, and the flags and
+// selections through which the windows talk to each other. One instance,
+// zeroed at creation; tests reset it so that no state leaks between them.
+
+#include "core/registros.h"
+#include "core/tipos.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+struct TRectangulo {
+    int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+struct TPunto {
+    int32_t x = 0, y = 0;
+};
+
+using TTexto = TCadena<75>;
+constexpr int NumTextos = 749;
+
+struct Almacen {
+    // Line tables of the text files.
+    TTablaLineas LineasComunidades;
+    int32_t NumLineasComunidades = 0;
+    TTablaLineas NombresUniversidades, WebUniversidades;
+    int32_t NumUniversidades = 0;
+    TTablaLineas WebComunidades;
+    int32_t NumWebComunidades = 0;
+    Tabla<TTablaLineas, 1, 4> LineasCentros;
+    Tabla<int32_t, 1, 4> NumLineasCentros;
+    TTablaLineas LineasCarreras;
+    int32_t NumLineasCarreras = 0;
+    TTablaLineas LineasOtros;
+    int32_t NumLineasOtros = 0;
+    TTablaLineas LineasFP, FamiliasFP;
+    int32_t NumLineasFP = 0, NumFamiliasFP = 0;
+    TTablaLineas LineasFP2, FamiliasFP2;
+    int32_t NumLineasFP2 = 0, NumFamiliasFP2 = 0;
+    Tabla<int32_t, 1, 1100> LineaFamiliaFP2;
+    TTablaLineas LineasRequisitosFP;
+    int32_t NumLineasRequisitosFP = 0;
+    TTablaLineas LineasFamilias;
+    int32_t NumLineasFamilias = 0;
+    TTablaLineas LineasActividades;
+    int32_t NumLineasActividades = 0;
+    TTablaLineas LineasInforma;
+    int32_t NumLineasInforma = 0;
+    TTablaLineas LineasFPIP;
+    int32_t NumLineasFPIP = 0;
+    TTablaLineas LineasIPModulos;
+    int32_t NumLineasIPModulos = 0;
+    TTablaLineas LineasCertificados;
+    int32_t NumLineasCertificados = 0;
+    TTablaLineas90 LineasCertificadosH;
+    int32_t NumLineasCertificadosH = 0;
+    Tabla<TLinea70, 1, 100> LineasMateriasP;
+    int32_t NumLineasMateriasP = 0;
+    TTablaLineas LineasTrabajo, LineasTrabajo2;
+    TTablaLineas75 LineasTrabajo75;
+    Tabla<TBloqueAsignaturas, 1, 170> AsignaturasFP;
+    Tabla<TBloqueAsignaturas, 1, 1100> AsignaturasFP2;
+    Tabla<TBloqueAsignaturasOtros, 1, 50> AsignaturasOtros;
+
+    // Tables of the special loaders.
+    Tabla<int32_t, 1, 1100> ComunidadUniversidad;
+    Tabla<TCadena<40>, 0, 200> NombresDobles;
+    Tabla<int32_t, 1, 1100> ComunidadDobles;
+    Tabla<Tabla<int32_t, 0, 25>, 1, 300> DoblesUniversidad;
+    Tabla<Tabla<int32_t, 1, 25>, 1, 300> CarreraDobleA, CarreraDobleB;
+    Tabla<Tabla<TCadena<4>, 1, 25>, 1, 300> NotaDoble;
+    int32_t NumUniversidadesDobles = 0;
+    Tabla<std::string, 1, 60> NombresComarcas;
+    Tabla<TCodigoZona, 1, 60> CodigosComarcas;
+    int32_t NumLineasComarcas = 0;
+    Tabla<std::string, 0, 100> NombresZonasMadrid;
+    Tabla<TCodigoZona, 1, 100> CodigosZonasMadrid;
+    Tabla<int32_t, 1, 100> AreaZonaMadrid;
+    Tabla<Tabla<int32_t, 1, 3>, 1, 28> LineasAreaMadrid;
+    int32_t NumLineasComarcasM = 0;
+    Tabla<TCodigo, 1, 30> CodigosActividad;
+    Tabla<TCodigo, 1, 250> CodigoProfesion1, CodigoProfesion2;
+    Tabla<TLinea50, 1, 250> NombresProfesion;
+    int32_t NumProfesiones = 0;
+
+    // Record tables.
+    TTablaGrados TablaGrados;
+    TTablaFPS TablaFPS;
+    TTablaFPM TablaFPM;
+    TTablaOtros TablaOtros;
+    Tabla<TBloqueLugares, 1, 4> LugaresGS, LugaresGM, LugaresIP;
+    TRegGruB GruposCualidades, GruposIntereses, AreasCuestionario;
+    TRegCarn UniversidadesCarrera, NotasCorteCarrera;
+    Tabla<TRegCarn, 1, 3> RegistrosCarnSinUso;
+    TRegPuntos PuntosRegiones;
+    TMapaComunidades MapaComunidades;
+    TMapaZonas MapaComarcas, MapaMadrid;
+
+    // Print lists.
+    TListaImpresion LineasImpresion;
+    int32_t NumLineasImpresion = 0;
+    TListaImpresion ColumnaTelefonos;
+    TListaImpresion LineasImpresionGM;
+    int32_t NumLineasInforme = 0;
+    Tabla<int32_t, 0, 90> LineasNegrita;
+
+    // Caption table.
+    TTablaLineas75 LineasTextos;
+    Tabla<TTexto, 1, NumTextos> Textos;
+
+    // Constant map tables.
+    Tabla<TRectangulo, 1, 19> RectangulosComunidades;
+    Tabla<TPunto, 1, 19> PuntosEstrellas;
+    Tabla<TCodigoZona, 1, 64> TablaCodigosZona;
+
+    // Line widths.
+    int32_t AnchoLinea = 0, AnchoCorto = 0, AnchoLineaFP = 0, AnchoLineaLarga = 0, AnchoPanelMapa = 0;
+
+    // Colours and pictures.
+    QColor ColorFondoDestacado, ColorFondoLista, ColorFondoPanel, ColorFondoRejilla, ColorFondoClaro,
+        ColorPuertaNormal;
+    QImage BmpChica, BmpFotograma;
+
+    // Flags and counters.
+    bool Abortar = false;
+    bool FalloCargaInicial = false;
+    bool SinAnimacion = true;
+    int32_t PasoAyuda = 0, LineaAyuda = 0, ContadorParpadeo = 0;
+    int32_t RegionBajoRaton = 1;
+    int32_t EstudioDeFila = 0;
+    bool CarreraDesdeLista = false, TituloDesdeReja = false, RejaConTitulos = false;
+    bool DesdeContextual = false;
+
+    // Shared selections and modes.
+    int32_t PrimeraZonaRegion = 0, NumZonasRegion = 0;
+    bool EsCataluna = false, EsMadrid = false;
+    int32_t ComarcaElegida = 0, ZonaMadridElegida = 0, PoblacionElegida = 0;
+    Tabla<TCadena<35>, 1, 64> NombresZonaRegion;
+    TCadena<1> BloqueZona, BloqueZonaGuardado, LetraZonaGuardada, LetraLinea;
+    char BloqueLugares = '\0';
+    Tabla<int16_t, 0, 1099> LineasCentrosZona;
+    Tabla<TCadena<2>, 1, 1100> ComarcaDeLinea, ZonaMadridDeLinea;
+    bool ModoLugares = false, ModoTitulos = false, ModoPoblaciones = false, ModoRegionesImpresion = false,
+         ModoImprimir = false, ConTelefono = false, ZonaCiudad = false, SeleccionFija = false,
+         DesdeAsistente = false, DesdeItinerarios = false, HayIntroHelicoptero = false,
+         ModoGruposFamilia = false, ModoCuestionarioGM = false, AvisoTitulosGM = false;
+    Tabla<int32_t, 1, 19> RegionesImprimir;
+    Tabla<bool, 1, 19> RegionImprimirMarcada;
+    int32_t NumRegionesImprimir = 0;
+    Tabla<int32_t, 1, 1300> EstudioPorFila;
+    Tabla<bool, 0, 18> EstrellasRegion;
+    int32_t RadioEstrellaX = 0, RadioEstrellaY = 0;
+    Tabla<std::string, 0, 9> NombresGrupoFamilia, NombresGrupoFamiliaGM;
+    Tabla<Tabla<int32_t, 0, 2>, 0, 8> FamiliasGrupo, FamiliasGrupoGM;
+    int32_t NumGruposFamilia = 0;
+    Tabla<TLinea60, 1, 5> NombresRama;
+    int32_t RegionElegida = 0, GrupoFamiliaElegido = 0;
+    std::string NombreLugarElegido, NombreAlumnoCuestionario;
+    TCadena<45> NombreAlumno;
+    int32_t TituloFPElegido = 0, FamiliaFPElegida = 0;
+
+    // Settings and theme, written by the start screen.
+    std::string NombreCentro, CarpetaIdioma, CarpetaAplicacion;
+    bool EdicionIdioma = false;
+    int32_t AjusteFuente = 0;
+    QColor ColorFondoTitulo, ColorLetraTitulo, ColorRotulo, ColorCartel, ColorResalte;
+    QImage BmpMapa, BmpSuelo;
+    bool PantallaCambiada = false;
+    int32_t AnchoOriginal = 0, AltoOriginal = 0, BitsOriginal = 0;
+};
+
+// The one store of the process.
+Almacen &almacen();
+
+// Throws the store away and makes a new, zeroed one (for tests).
+void ReiniciarAlmacen();
+
+// Start-up initialisation: widths, colours, constant tables, "chica.bmp" and
+// the pixel maps of "puntos3". Runs once; later calls do nothing until the
+// store is reset.
+void IniciarDatosComunes();
+
+void RellenarPuntosEstrellas();
+void RellenarCodigosZona();
+
+// Splits "puntos3" into the three pixel maps; a value above 255 is an error.
+void RepartirPuntos();

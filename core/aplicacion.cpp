@@ -1,0 +1,19 @@
+#include "core/aplicacion.h"
+
+#include "core/mensajes.h"
+
+AplicacionRumbora::AplicacionRumbora(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Rumbora10_11"));
+    setApplicationDisplayName(QStringLiteral("Rumbora 2010-2011"));
+}
+
+bool AplicacionRumbora::notify(QObject *receptor, QEvent *evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception &e) {
+        MostrarExcepcion(e);
+    }
+    return false;
+}

@@ -1,0 +1,364 @@
+#include "core/cargadores.h"
+
+#include "core/cadenas.h"
+#include "core/mensajes.h"
+#include "platform/ficheros.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+std::string_view vista(const QByteArray &b) { return {b.constData(), size_t(b.size())}; }
+
+// The line loaders' failure: a message and the abort flag.
+bool abrirOAvisar(const std::string &nombre, QByteArray &datos)
+{
+    if (LeerFichero(nombre, datos))
+        return true;
+    MostrarMensaje(QStringLiteral("Faltan ficheros (") + ATexto(nombre) +
+                   QStringLiteral("). Vuelva a instalar el programa"));
+    almacen().Abortar = true;
+    return false;
+}
+
+// The other loaders' failure: the run-time input/output error.
+QByteArray abrirOLanzar(const std::string &nombre)
+{
+    QByteArray datos;
+    if (!LeerFichero(nombre, datos))
+        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
+    return datos;
+}
+
+// The line followed by ancho - 1 blanks (at most 80), cut to ancho.
+std::string rellenar(std::string_view linea, int32_t ancho)
+{
+    std::string s(linea);
+    s += RepiteCaracter(ancho, ' ');
+    if (ancho >= 0 && s.size() > size_t(ancho))
+        s.resize(size_t(ancho));
+    return s;
+}
+
+int numeroObligado(std::string_view campo, const std::string &nombre)
+{
+    int v = 0;
+    if (!LeeNumero(campo, v))
+        throw ErrorEjecucion("'" + std::string(campo) + "' no es un número válido (" + nombre + ")");
+    return v;
+}
+
+template <class Tbl, class F>
+bool cargarLineasCon(const std::string &nombre, Tbl &tabla, int32_t &num, F &&convertir)
+{
+    QByteArray datos;
+    if (!abrirOAvisar(nombre, datos))
+        return false;
+    tabla[0] = nombre;
+    int32_t k = 0;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) { tabla[++k] = convertir(linea); });
+    num = k;
+    return true;
+}
+
+// Description blocks: a header line dropped, then `lineas` kept lines.
+template <int Bloques, int Lineas, int Buffer>
+void cargarBloques(const std::string &nombre, Tabla<Tabla<TLinea50, 1, Lineas>, 1, Bloques> &destino)
+{
+    QByteArray datos;
+    if (!abrirOAvisar(nombre, datos))
+        return;
+    auto buffer = std::make_unique<Tabla<TLinea50, 1, Buffer>>();
+    const int32_t ancho = almacen().AnchoLinea;
+    int n = 0;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) { (*buffer)[++n] = rellenar(linea, ancho); });
+    int bloque = 0;
+    for (int i = 1; i <= n; i += Lineas + 1) {
+        ++bloque;
+        for (int l = 1; l <= Lineas && i + l <= n; ++l)
+            destino[bloque][l] = (*buffer)[i + l];
+    }
+}
+
+} // namespace
+
+void CargarLineas(const std::string &nombre, TTablaLineas &tabla, int32_t &num, int32_t ancho)
+{
+    cargarLineasCon(nombre, tabla, num, [ancho](std::string_view l) { return rellenar(l, ancho); });
+}
+
+void CargarLineas75(const std::string &nombre, TTablaLineas75 &tabla, int32_t &num, int32_t ancho)
+{
+    cargarLineasCon(nombre, tabla, num, [ancho](std::string_view l) { return rellenar(l, ancho); });
+}
+
+void CargarLineasSinRelleno(const std::string &nombre, TTablaLineas &tabla, int32_t &num)
+{
+    cargarLineasCon(nombre, tabla, num, [](std::string_view l) { return l; });
+}
+
+void CargarLineas90(const std::string &nombre, TTablaLineas90 &tabla, int32_t &num)
+{
+    cargarLineasCon(nombre, tabla, num, [](std::string_view l) { return l; });
+}
+
+void CargarTextos(const std::string &nombre, TTablaLineas75 &tabla)
+{
+    int32_t num = 0;
+    // A short file leaves the captions after its end empty.
+    if (cargarLineasCon(nombre, tabla, num, [](std::string_view l) { return QuitaBlancos(l); }))
+        for (int k = num + 1; k <= TTablaLineas75::ultimo; ++k)
+            tabla[k] = "";
+}
+
+void CargarCabeceras(const std::string &nombre, TTablaLineas &tabla, int32_t &num,
+                     Tabla<int32_t, 1, 1100> &numerosLinea, int32_t ancho)
+{
+    QByteArray datos;
+    if (!abrirOAvisar(nombre, datos))
+        return;
+    int32_t k = 0, i = 0;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+        ++k;
+        if (!linea.empty() && linea[0] == '-') {
+            ++i;
+            tabla[i] = rellenar(linea.substr(1), ancho);
+            numerosLinea[i] = k;
+        }
+    });
+    num = i;
+}
+
+void CargarLugar(const std::string &nombre, int32_t &num)
+{
+    const QByteArray datos = abrirOLanzar(nombre);
+    Almacen &a = almacen();
+    a.NombresUniversidades[0] = nombre;
+    int32_t k = 0;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+        ++k;
+        a.ComunidadUniversidad[k] = numeroObligado(Columnas(linea, 1, 2), nombre);
+        a.NombresUniversidades[k] = Columnas(linea, 3, 37);
+        a.WebUniversidades[k] = QuitaBlancos(Columnas(linea, 38, 137));
+    });
+    num = k;
+}
+
+void CargarWebComunidades(const std::string &nombre, int32_t &num)
+{
+    const QByteArray datos = abrirOLanzar(nombre);
+    Almacen &a = almacen();
+    int32_t k = 0;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+        a.WebComunidades[++k] = QuitaBlancos(Columnas(linea, 15, 114));
+    });
+    num = k;
+}
+
+void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho)
+{
+    const QByteArray datos = abrirOLanzar(nombre);
+    Almacen &a = almacen();
+    int32_t k = 0;
+    bool mal = false;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+        if (mal)
+            return;
+        ++k;
+        if (k <= 41) {
+            int id = 0;
+            if (!LeeNumero(Columnas(linea, 3, 4), id)) {
+                MostrarMensaje(QStringLiteral("mal %1").arg(k));
+                mal = true;
+                return;
+            }
+            a.NombresComarcas[id] = std::string(Copia(linea, 5, ancho));
+            a.CodigosComarcas[id] = Columnas(linea, 1, 2);
+        } else {
+            a.NombresComarcas[k] = std::string(Copia(linea, 3, ancho + 10));
+            a.CodigosComarcas[k] = Columnas(linea, 1, 2);
+        }
+    });
+    if (!mal)
+        num = k;
+}
+
+void CargarComarcasMadrid(const std::string &nombre, int32_t &num, int32_t ancho)
+{
+    const QByteArray datos = abrirOLanzar(nombre);
+    Almacen &a = almacen();
+    a.NombresZonasMadrid[0].clear();
+    int32_t k = 0;
+    bool mal = false;
+    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+        if (mal)
+            return;
+        int id = 0;
+        if (!LeeNumero(Columnas(linea, 3, 4), id)) {
+            MostrarMensaje(QStringLiteral("mal %1").arg(k));
+            mal = true;
+            return;
+        }
+        ++k;
+        a.AreaZonaMadrid[k] = id;
+        a.NombresZonasMadrid[k] = std::string(Copia(linea, 5, ancho));
+        a.CodigosZonasMadrid[k] = Columnas(linea, 1, 2);
+    });
+    if (mal)
+        return;
+    for (int area = 1; area <= 28; ++area) {
+        int p = 0;
+        for (int l = 1; l <= k; ++l)
+            if (a.AreaZonaMadrid[l] == area)
+                a.LineasAreaMadrid[area][++p] = l;
+    }
+    num = k;
+}
+
+int32_t IndiceGrado(int32_t codigo)
+{
+    const Almacen &a = almacen();
+    for (int k = 1; k <= a.NumLineasCarreras; ++k)
+        if (a.TablaGrados[k].Codigo == codigo)
+            return k;
+    return 0;
+}
+
+void CargarDobles(const std::string &nombre, int32_t &num)
+{
+    QByteArray datos;
+    if (!abrirOAvisar(nombre, datos))
+        return;
+    Almacen &a = almacen();
+    a.NombresDobles[0] = nombre;
+    int32_t u = 0, j = 0;
+    auto grado = [](std::string_view campo, int32_t &destino) {
+        int codigo = 0;
+        if (LeeNumero(campo, codigo))
+            destino = IndiceGrado(codigo);
+        else
+            MostrarMensaje(QStringLiteral("ERROR en fichero de dobles"));
+    };
+    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+        int v = 0;
+        if (!LeeNumero(Columnas(linea, 1, 2), v)) {
+            a.DoblesUniversidad[u][j + 1] = 0;
+            grado(Columnas(linea, 5, 7), a.CarreraDobleA[u][j + 1]);
+            grado(Columnas(linea, 8, 10), a.CarreraDobleB[u][j + 1]);
+            a.NotaDoble[u][j + 1] = Columnas(linea, 11, 14);
+            a.DoblesUniversidad[u][0] = j + 1;
+            ++j;
+        } else if (v > 0 && v < 100) {
+            ++u;
+            a.ComunidadDobles[u] = v;
+            a.NombresDobles[u] = Columnas(linea, 3, 37);
+            j = 0;
+        }
+    });
+    a.NumUniversidadesDobles = u;
+    num = u;
+}
+
+void CargarAsignaturasFP(const std::string &nombre, bool esGS)
+{
+    if (esGS)
+        cargarBloques<170, 25, 5000>(nombre, almacen().AsignaturasFP);
+    else
+        cargarBloques<1100, 25, 5000>(nombre, almacen().AsignaturasFP2);
+}
+
+void CargarAsignaturasOtros(const std::string &nombre)
+{
+    cargarBloques<50, 50, 2500>(nombre, almacen().AsignaturasOtros);
+}
+
+bool PuedeAbrir(const std::string &nombre)
+{
+    const QString ruta = BuscarFichero(nombre);
+    if (ruta.isEmpty())
+        return false;
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly);
+}
+
+// Record files ------------------------------------------------------------
+
+namespace {
+
+// Hands out the file's records one after the other; a record past the end of
+// the file is the run-time input/output error.
+class LectorRegistros {
+public:
+    LectorRegistros(const std::string &nombre, size_t tamano)
+        : nombre_(nombre), tamano_(tamano), datos_(abrirOLanzar(nombre)) {}
+    bool alFinal() const { return pos_ >= size_t(datos_.size()); }
+    const char *siguiente()
+    {
+        if (pos_ + tamano_ > size_t(datos_.size()))
+            throw ErrorEntradaSalida(ErrorEntradaSalida::LecturaTrasFinal, nombre_);
+        const char *p = datos_.constData() + pos_;
+        pos_ += tamano_;
+        return p;
+    }
+
+private:
+    std::string nombre_;
+    size_t tamano_;
+    QByteArray datos_;
+    size_t pos_ = 0;
+};
+
+void cargarDatLug(const std::string &nombre, Tabla<TBloqueLugares, 1, 4> &destino)
+{
+    LectorRegistros f(nombre, TamanoBloqueLugares);
+    for (int b = 1; b <= 4; ++b)
+        registro::decodificarTabla(f.siguiente(), destino[b]);
+}
+
+template <class T, int Lo, int Hi>
+void cargarUnRegistro(const std::string &nombre, Tabla<T, Lo, Hi> &destino)
+{
+    LectorRegistros f(nombre, size_t(Hi - Lo + 1) * T::tamano);
+    registro::decodificarTabla(f.siguiente(), destino);
+}
+
+} // namespace
+
+void CargarDatLugGS(const std::string &nombre) { cargarDatLug(nombre, almacen().LugaresGS); }
+void CargarDatLugGM(const std::string &nombre) { cargarDatLug(nombre, almacen().LugaresGM); }
+void CargarDatLugIP(const std::string &nombre) { cargarDatLug(nombre, almacen().LugaresIP); }
+void CargarDatFPS(const std::string &nombre) { cargarUnRegistro(nombre, almacen().TablaFPS); }
+void CargarDatFPM(const std::string &nombre) { cargarUnRegistro(nombre, almacen().TablaFPM); }
+void CargarDatOt(const std::string &nombre) { cargarUnRegistro(nombre, almacen().TablaOtros); }
+void CargarDatGrados(const std::string &nombre) { cargarUnRegistro(nombre, almacen().TablaGrados); }
+
+void CargarDatGruB(const std::string &nombre)
+{
+    Almacen &a = almacen();
+    LectorRegistros f(nombre, TamanoRegGruB);
+    while (!f.alFinal()) {
+        registro::decodificarTabla(f.siguiente(), a.GruposCualidades);
+        registro::decodificarTabla(f.siguiente(), a.GruposIntereses);
+        registro::decodificarTabla(f.siguiente(), a.AreasCuestionario);
+    }
+}
+
+void CargarDatCarn(const std::string &nombre)
+{
+    Almacen &a = almacen();
+    LectorRegistros f(nombre, TamanoRegCarn);
+    registro::decodificarTabla(f.siguiente(), a.UniversidadesCarrera);
+    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[1]);
+    registro::decodificarTabla(f.siguiente(), a.NotasCorteCarrera);
+    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[2]);
+    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[3]);
+}
+
+void CargarPuntos(const std::string &nombre)
+{
+    LectorRegistros f(nombre, TamanoRegPuntos);
+    registro::decodificarPuntos(f.siguiente(), almacen().PuntosRegiones);
+}

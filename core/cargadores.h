@@ -1,0 +1,64 @@
+#pragma once
+// Loaders of the data files into the store. File names are Windows-1252
+// bytes as the caller builds them, language folder prefix included.
+//
+// Two failure styles: the line loaders show "Faltan ficheros (...)" and raise
+// Abortar when the file is missing; the others throw ErrorEntradaSalida,
+// which reaches the standard error box. A line or record past a table's
+// bound throws ErrorRango; what was read before it stays stored.
+
+#include "core/almacen.h"
+
+#include <string>
+
+// Text files: element 0 of the table gets the file name, line k element k.
+void CargarLineas(const std::string &nombre, TTablaLineas &tabla, int32_t &num, int32_t ancho);
+void CargarLineas75(const std::string &nombre, TTablaLineas75 &tabla, int32_t &num, int32_t ancho);
+void CargarLineasSinRelleno(const std::string &nombre, TTablaLineas &tabla, int32_t &num);
+void CargarLineas90(const std::string &nombre, TTablaLineas90 &tabla, int32_t &num);
+void CargarTextos(const std::string &nombre, TTablaLineas75 &tabla);
+void CargarCabeceras(const std::string &nombre, TTablaLineas &tabla, int32_t &num,
+                     Tabla<int32_t, 1, 1100> &numerosLinea, int32_t ancho);
+
+void CargarLugar(const std::string &nombre, int32_t &num);
+void CargarWebComunidades(const std::string &nombre, int32_t &num);
+void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho);
+void CargarComarcasMadrid(const std::string &nombre, int32_t &num, int32_t ancho);
+void CargarDobles(const std::string &nombre, int32_t &num);
+int32_t IndiceGrado(int32_t codigo);
+void CargarAsignaturasFP(const std::string &nombre, bool esGS);
+void CargarAsignaturasOtros(const std::string &nombre);
+
+// Opens and closes the file; true when that worked.
+bool PuedeAbrir(const std::string &nombre);
+
+// Record files: missing or short files throw ErrorEntradaSalida.
+void CargarDatLugGS(const std::string &nombre);
+void CargarDatLugGM(const std::string &nombre);
+void CargarDatLugIP(const std::string &nombre);
+void CargarDatFPS(const std::string &nombre);
+void CargarDatFPM(const std::string &nombre);
+void CargarDatOt(const std::string &nombre);
+void CargarDatGrados(const std::string &nombre);
+void CargarDatGruB(const std::string &nombre);
+void CargarDatCarn(const std::string &nombre);
+void CargarPuntos(const std::string &nombre);
+
+// The text of a data line: its bytes split at line ends (CR LF or LF); a last
+// line without a line end counts.
+template <class F>
+void RecorrerLineas(std::string_view datos, F &&porLinea)
+{
+    size_t i = 0;
+    while (i < datos.size()) {
+        size_t fin = datos.find('\n', i);
+        size_t siguiente = fin == std::string_view::npos ? datos.size() : fin + 1;
+        if (fin == std::string_view::npos)
+            fin = datos.size();
+        size_t lon = fin - i;
+        if (lon > 0 && datos[i + lon - 1] == '\r')
+            --lon;
+        porLinea(datos.substr(i, lon));
+        i = siguiente;
+    }
+}

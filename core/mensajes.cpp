@@ -1,0 +1,52 @@
+#include "core/mensajes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+void presentarPorDefecto(TipoMensaje tipo, const QString &texto)
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        if (tipo == TipoMensaje::Error)
+            QMessageBox::critical(nullptr, QStringLiteral("Error"), texto);
+        else
+            QMessageBox::information(nullptr, QApplication::applicationDisplayName(), texto);
+    } else {
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    }
+}
+
+PresentadorMensajes &presentador()
+{
+    static PresentadorMensajes p = presentarPorDefecto;
+    return p;
+}
+
+} // namespace
+
+PresentadorMensajes InstalarPresentador(PresentadorMensajes p)
+{
+    auto anterior = presentador();
+    presentador() = p ? std::move(p) : PresentadorMensajes(presentarPorDefecto);
+    return anterior;
+}
+
+void MostrarMensaje(const QString &texto) { presentador()(TipoMensaje::Mensaje, texto); }
+
+void MostrarError(const QString &texto) { presentador()(TipoMensaje::Error, texto); }
+
+void MostrarExcepcion(const std::exception &e) { MostrarError(QString::fromUtf8(e.what())); }
+
+bool EjecutarProtegido(const std::function<void()> &manejador)
+{
+    try {
+        manejador();
+        return true;
+    } catch (const std::exception &e) {
+        MostrarExcepcion(e);
+    }
+    return false;
+}
