@@ -1,18 +1,8 @@
 #include "core/aplicacion.h"
-#include "core/almacen.h"
-
-#include <QWidget>
+#include "core/arranque.h"
 
 int main(int argc, char **argv)
 {
     AplicacionRumbora app(argc, argv);
-    IniciarDatosComunes();
-    if (almacen().FalloCargaInicial)
-        return 1;
-    QWidget ventana;
-    ventana.setObjectName(QStringLiteral("form0"));
-    ventana.setGeometry(0, 0, 1024, 768);
-    ventana.setWindowTitle(QStringLiteral("Rumbora 2010-2011"));
-    ventana.show();
-    return app.exec();
+    return EjecutarPrograma(PasosCreacion());
 }

@@ -1,0 +1,66 @@
+#include "core/arranque.h"
+
+#include "core/almacen.h"
+#include "core/bienvenida.h"
+#include "core/pista.h"
+#include "platform/instancia.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+bool CrearVentanas(const std::vector<PasoCreacion> &pasos, TBienvenida *bienvenida,
+                   std::vector<std::unique_ptr<QWidget>> &creadas)
+{
+    for (const PasoCreacion &paso : pasos) {
+        if (paso.progreso >= 0 && bienvenida) {
+            bienvenida->ProgressBar1->setValue(paso.progreso);
+            bienvenida->ProgressBar1->repaint();
+        }
+        QWidget *v = paso.crear();
+        if (v) {
+            // Only the first window (the start screen) ends the program when closed.
+            if (!creadas.empty())
+                v->setAttribute(Qt::WA_QuitOnClose, false);
+            creadas.emplace_back(v);
+        }
+        if (paso.probarAbortar && almacen().Abortar)
+            return false;
+    }
+    return true;
+}
+
+int EjecutarPrograma(const std::vector<PasoCreacion> &pasos, const QString &carpetaCerrojo)
+{
+    // Checked before anything else, so that a second copy shows nothing at all.
+    InstanciaUnica instancia(carpetaCerrojo);
+    if (!instancia.Adquirir())
+        return 0;
+
+    IniciarDatosComunes();
+    almacen().Abortar = false;
+    InstalarPistas();
+
+    std::unique_ptr<TBienvenida> bienvenida(new TBienvenida());
+    Bienvenida = bienvenida.get();
+    EjecutarProtegido([&] { bienvenida->FormCreate(); });
+    QPalette pal = bienvenida->palette();
+    pal.setColor(QPalette::Window, QColor(253, 236, 192));
+    bienvenida->setPalette(pal);
+    bienvenida->show();
+    bienvenida->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    std::vector<std::unique_ptr<QWidget>> ventanas;
+    int estado = 0;
+    if (CrearVentanas(pasos, bienvenida.get(), ventanas)) {
+        // The first window is the main window: shown when the loop starts.
+        if (!ventanas.empty())
+            ventanas.front()->show();
+        estado = QApplication::exec();
+    }
+    // The windows go before the splash and the application object.
+    while (!ventanas.empty())
+        ventanas.pop_back();
+    Bienvenida = nullptr;
+    return estado;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Program start: one copy at a time, the splash, and the windows created
+// once, in a fixed order, stopping early when a creation raised Abortar.
+
+#include "core/mensajes.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TBienvenida;
+
+struct PasoCreacion {
+    const char *objeto;
+    int progreso;       // splash position set just before; -1 for none
+    bool probarAbortar; // Abortar is tested just after
+    std::function<QWidget *()> crear;
+};
+
+// Builds a window and runs its creation handler guarded: an error shows the
+// error box, the rest of the handler is skipped and the window exists anyway.
+template <class T>
+std::function<QWidget *()> Creador(T *&global)
+{
+    return [&global]() -> QWidget * {
+        auto *v = new T();
+        global = v;
+        EjecutarProtegido([v] { v->FormCreate(); });
+        return v;
+    };
+}
+
+// Creates the windows in order into creadas. False when Abortar stopped the
+// start-up after one of the tested windows.
+bool CrearVentanas(const std::vector<PasoCreacion> &pasos, TBienvenida *bienvenida,
+                   std::vector<std::unique_ptr<QWidget>> &creadas);
+
+// The whole entry after the application object exists; the exit status.
+// carpetaCerrojo: where the single-instance lock lives (empty: the user's
+// runtime folder).
+int EjecutarPrograma(const std::vector<PasoCreacion> &pasos, const QString &carpetaCerrojo = {});
+
+// The program's windows in their creation order.
+std::vector<PasoCreacion> PasosCreacion();

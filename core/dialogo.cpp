@@ -1,0 +1,194 @@
+#include "core/dialogo.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/textos.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+TForm4 *Form4 = nullptr;
+
+namespace {
+
+QFont letra(const char *familia, int pixeles, bool negrita)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(pixeles);
+    f.setBold(negrita);
+    return f;
+}
+
+template <class T>
+T *control(QWidget *padre, const char *nombre, int x, int y, int ancho, int alto)
+{
+    auto *c = new T(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setGeometry(x, y, ancho, alto);
+    return c;
+}
+
+void colorFondo(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TForm4::TForm4(QWidget *padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setFixedSize(382, 144);
+    setModal(true);
+    colorFondo(this, Qt::green);
+
+    LabelNombre = control<QLabel>(this, "LabelNombre", 40, 24, 90, 17);
+    LabelNombre2 = control<QLabel>(this, "LabelNombre2", 40, 56, 90, 17);
+    for (QLabel *l : {LabelNombre, LabelNombre2}) {
+        l->setFont(letra("Times New Roman", 15, true));
+        l->setStyleSheet(QStringLiteral("color: black; background: transparent"));
+        // Autosized as designed: the text never wraps or cuts.
+        l->setWordWrap(false);
+    }
+    LabelNombre2->hide();
+
+    EditNombre = control<QLineEdit>(this, "EditNombre", 40, 56, 213, 25);
+    EditNombre->setFont(letra("Times New Roman", 15, false));
+    EditNombre->hide();
+
+    ShadowSi = control<QPushButton>(this, "ShadowSi", 40, 100, 89, 33);
+    ShadowSi->setDefault(true);
+    ShadowSi->setAutoDefault(true);
+    ShadowNo = control<QPushButton>(this, "ShadowNo", 168, 100, 89, 33);
+    ShadowNo->setAutoDefault(false);
+    connect(ShadowSi, &QPushButton::clicked, this, [this] { done(mrYes); });
+    connect(ShadowNo, &QPushButton::clicked, this, [this] { done(mrCancel); });
+
+    PanelImprimir = control<QFrame>(this, "PanelImprimir", 0, 0, 382, 128);
+    PanelImprimir->hide();
+    Radio1 = control<QRadioButton>(PanelImprimir, "Radio1", 16, 16, 161, 25);
+    Radio2 = control<QRadioButton>(PanelImprimir, "Radio2", 16, 56, 337, 25);
+    for (QRadioButton *r : {Radio1, Radio2}) {
+        r->setFont(letra("Comic Sans MS", 15, true));
+        r->hide();
+    }
+    Radio1->setChecked(true);
+    Labelimprimir = control<QLabel>(PanelImprimir, "Labelimprimir", 96, 40, 111, 22);
+    Labelimprimir->setFont(letra("Arial", 19, true));
+    Labelimprimir->hide();
+    botImprimir = control<QPushButton>(PanelImprimir, "botImprimir", 88, 104, 97, 33);
+    botImprimir->setFont(letra("Arial", 15, true));
+    botImprimir->setCursor(Qt::PointingHandCursor);
+    botImprimir->setAutoDefault(false);
+    botcerImp = control<QPushButton>(PanelImprimir, "botcerImp", 304, 112, 49, 25);
+    botcerImp->setFont(letra("Arial", 11, true));
+    botcerImp->setCursor(Qt::PointingHandCursor);
+    botcerImp->setAutoDefault(false);
+    connect(botImprimir, &QPushButton::clicked, this, [this] { done(mrYes); });
+    connect(botcerImp, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TForm4::FormCreate()
+{
+    const QColor claro = almacen().ColorFondoClaro;
+    colorFondo(this, claro);
+    colorFondo(PanelImprimir, claro);
+    ShadowSi->setText(Texto(141));
+    ShadowNo->setText(Texto(140));
+    Radio1->setText(Texto(586));
+    Radio2->setText(Texto(586) + QStringLiteral(" + ") + Texto(428));
+    Labelimprimir->setText(QStringLiteral("¿ ") + Texto(36) + QStringLiteral(" ?"));
+    botImprimir->setText(Texto(36));
+    botcerImp->setText(Texto(13));
+    setWindowTitle(ATexto(almacen().NombreCentro));
+}
+
+void TForm4::FormClose()
+{
+    EditNombre->hide();
+    LabelNombre2->hide();
+    ShadowNo->show();
+}
+
+void TForm4::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}
+
+// Escape and the window's close box: the cancel button.
+void TForm4::reject() { done(mrCancel); }
+
+namespace {
+
+TForm4 &dialogo()
+{
+    if (!Form4)
+        throw ErrorEjecucion("El cuadro de diálogo no existe");
+    return *Form4;
+}
+
+void ajustarEtiqueta(QLabel *l, const QString &texto)
+{
+    l->setText(texto);
+    l->adjustSize();
+}
+
+} // namespace
+
+bool PreguntarSiNo(const QString &pregunta, const QString &segunda)
+{
+    TForm4 &d = dialogo();
+    ajustarEtiqueta(d.LabelNombre, pregunta);
+    d.EditNombre->hide();
+    if (!segunda.isEmpty()) {
+        ajustarEtiqueta(d.LabelNombre2, segunda);
+        d.LabelNombre2->show();
+    }
+    d.ShadowSi->setFocus();
+    return d.exec() == mrYes;
+}
+
+bool PedirNombre(const QString &indicacion, const QString &inicial, QString &nombre)
+{
+    TForm4 &d = dialogo();
+    QString texto = inicial;
+    for (;;) {
+        ajustarEtiqueta(d.LabelNombre, indicacion);
+        d.EditNombre->setText(texto);
+        d.EditNombre->show();
+        d.EditNombre->setFocus();
+        if (d.exec() != mrYes)
+            return false;
+        texto = d.EditNombre->text();
+        if (!texto.isEmpty()) {
+            nombre = texto;
+            return true;
+        }
+    }
+}
+
+int ElegirDisposicionImpresion()
+{
+    TForm4 &d = dialogo();
+    d.PanelImprimir->setGeometry(d.rect());
+    d.PanelImprimir->show();
+    d.PanelImprimir->raise();
+    d.Radio1->show();
+    d.Radio2->show();
+    const int r = d.exec();
+    d.PanelImprimir->hide();
+    d.Radio1->hide();
+    d.Radio2->hide();
+    if (r != mrYes)
+        return 0;
+    return d.Radio2->isChecked() ? 2 : 1;
+}

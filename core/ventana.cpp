@@ -1,0 +1,31 @@
+#include "core/ventana.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/textos.h"
+
+void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
+{
+    w->setObjectName(QString::fromLatin1(objeto));
+    Qt::WindowFlags f = Qt::Window;
+    switch (borde) {
+    case Borde::Ninguno:
+        f |= Qt::FramelessWindowHint;
+        break;
+    case Borde::SinIconos:
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        break;
+    case Borde::MenuYMinimizar:
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case Borde::SoloMenu:
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    w->setWindowFlags(f);
+    w->setFixedSize(cliente);
+    w->move(0, 0);
+}
+
+QString TituloPrograma() { return Texto(338) + QStringLiteral("  ") + ATexto(almacen().NombreCentro); }

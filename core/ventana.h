@@ -1,0 +1,19 @@
+#pragma once
+// The frame every window of the program shares: designed object name, fixed
+// client size and border kind.
+
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+enum class Borde {
+    Ninguno,        // no border, no icons
+    SinIconos,      // single border, no border icons
+    MenuYMinimizar, // single border, system menu and minimise box
+    SoloMenu        // single border, system menu only
+};
+
+void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde);
+
+// Caption 338, two blanks and the centre's name: the caption of most windows.
+QString TituloPrograma();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+class TForm6 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm6(QWidget *padre = nullptr);
+    void FormCreate();
+};
+
+extern TForm6 *Form6;

@@ -1,0 +1,198 @@
+// Start-up: the windows in their order, the splash progress, the early stops.
+
+#include "core/arranque.h"
+#include "core/bienvenida.h"
+#include "core/dialogo.h"
+#include "fixture.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+
+struct Registro {
+    QStringList creadas;
+    QList<int> progreso;
+};
+
+// The program's own table, with each window replaced by a recorder that
+// raises Abortar when it is the chosen one.
+std::vector<PasoCreacion> pasosQueRegistran(Registro &r, TBienvenida &b, const QString &queAborta)
+{
+    std::vector<PasoCreacion> pasos = PasosCreacion();
+    for (PasoCreacion &p : pasos) {
+        const QString nombre = QString::fromLatin1(p.objeto);
+        p.crear = [&r, &b, nombre, queAborta]() -> QWidget * {
+            r.creadas << nombre;
+            r.progreso << b.ProgressBar1->value();
+            if (nombre == queAborta)
+                almacen().Abortar = true;
+            return new QWidget;
+        };
+    }
+    return pasos;
+}
+
+const QStringList todas = {QStringLiteral("form0"),   QStringLiteral("Form6"),     QStringLiteral("Estadisticas"),
+                           QStringLiteral("Form1"),   QStringLiteral("Form2"),     QStringLiteral("Form5"),
+                           QStringLiteral("Form3"),   QStringLiteral("Form4"),     QStringLiteral("FIniPro"),
+                           QStringLiteral("Certifica"), QStringLiteral("profe"),   QStringLiteral("FormCat"),
+                           QStringLiteral("Form7")};
+
+class Lanza : public QWidget {
+public:
+    void FormCreate()
+    {
+        setObjectName(QStringLiteral("antes"));
+        throw ErrorRango();
+    }
+};
+Lanza *lanza = nullptr;
+
+} // namespace
+
+class TestArranque : public QObject {
+    Q_OBJECT
+
+private slots:
+    void orden_data()
+    {
+        QTest::addColumn<QString>("queAborta");
+        QTest::addColumn<int>("creadas");
+        QTest::addColumn<bool>("sigue");
+        QTest::newRow("nothing raised") << QString() << 13 << true;
+        QTest::newRow("start screen: stops after the statistics") << QStringLiteral("form0") << 3 << false;
+        QTest::newRow("Form2: nothing from Form5 on") << QStringLiteral("Form2") << 5 << false;
+        QTest::newRow("Form5: on up to FIniPro") << QStringLiteral("Form5") << 9 << false;
+        QTest::newRow("Form3: on up to FIniPro") << QStringLiteral("Form3") << 9 << false;
+        QTest::newRow("Form4: on up to FIniPro") << QStringLiteral("Form4") << 9 << false;
+        QTest::newRow("FormCat: stops after Form7") << QStringLiteral("FormCat") << 13 << false;
+        QTest::newRow("Form7, the last test") << QStringLiteral("Form7") << 13 << false;
+    }
+    void orden()
+    {
+        QFETCH(QString, queAborta);
+        QFETCH(int, creadas);
+        QFETCH(bool, sigue);
+        CarpetaPrueba carpeta;
+        TBienvenida b;
+        Registro r;
+        std::vector<std::unique_ptr<QWidget>> ventanas;
+        QCOMPARE(CrearVentanas(pasosQueRegistran(r, b, queAborta), &b, ventanas), sigue);
+        QCOMPARE(r.creadas, todas.mid(0, creadas));
+        const QList<int> progreso = {10, 10, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100};
+        QCOMPARE(r.progreso, progreso.mid(0, creadas));
+        QCOMPARE(int(ventanas.size()), creadas);
+        // Only the start screen ends the program when it closes.
+        QVERIFY(ventanas[0]->testAttribute(Qt::WA_QuitOnClose));
+        for (size_t i = 1; i < ventanas.size(); ++i)
+            QVERIFY(!ventanas[i]->testAttribute(Qt::WA_QuitOnClose));
+    }
+
+    void errorEnLaCreacion()
+    {
+        CarpetaPrueba carpeta;
+        Registro r;
+        TBienvenida b;
+        std::vector<PasoCreacion> pasos = {{"Lanza", 50, true, Creador(lanza)},
+                                           {"Otra", -1, false, [&r] { r.creadas << "Otra"; return new QWidget; }}};
+        std::vector<std::unique_ptr<QWidget>> ventanas;
+        QVERIFY(CrearVentanas(pasos, &b, ventanas));
+        QCOMPARE(carpeta.errores.size(), 1);
+        QCOMPARE(int(ventanas.size()), 2);
+        QCOMPARE(ventanas[0].get(), static_cast<QWidget *>(lanza));
+        QCOMPARE(lanza->objectName(), QStringLiteral("antes"));
+        QCOMPARE(r.creadas, QStringList{QStringLiteral("Otra")});
+    }
+
+    void ventanasReales_data()
+    {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QSize>("tamano");
+        QTest::addColumn<QString>("titulo");
+        const QString programa = QStringLiteral("Programa de Rumboración -  IES Norte");
+        QTest::newRow("form0") << "form0" << QSize(1024, 768) << QStringLiteral("Rumboración Escolar");
+        QTest::newRow("Form6") << "Form6" << QSize(1004, 673) << QStringLiteral("Rumbora");
+        QTest::newRow("Form1") << "Form1" << QSize(1024, 768) << programa;
+        QTest::newRow("Form2") << "Form2" << QSize(1024, 768) << programa;
+        QTest::newRow("Form5") << "Form5" << QSize(1024, 768) << programa;
+        QTest::newRow("Form3") << "Form3" << QSize(1024, 768) << programa;
+        QTest::newRow("Form4") << "Form4" << QSize(382, 144) << QStringLiteral("IES Norte");
+        QTest::newRow("FIniPro") << "FIniPro" << QSize(1024, 768) << programa;
+        QTest::newRow("Certifica") << "Certifica" << QSize(1024, 768) << programa;
+        QTest::newRow("profe") << "profe" << QSize(1024, 768) << programa;
+        QTest::newRow("FormCat") << "FormCat" << QSize(1024, 768) << programa;
+        QTest::newRow("Form7") << "Form7" << QSize(281, 206) << QStringLiteral(" ");
+    }
+    void ventanasReales()
+    {
+        QFETCH(QString, objeto);
+        QFETCH(QSize, tamano);
+        QFETCH(QString, titulo);
+        CarpetaPrueba carpeta;
+        almacen().NombreCentro = "IES Norte";
+        almacen().Textos[338] = "Programa de Rumboraci\xf3n -";
+        std::vector<std::unique_ptr<QWidget>> ventanas;
+        QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas));
+        QCOMPARE(int(ventanas.size()), 13);
+        QWidget *v = nullptr;
+        for (auto &w : ventanas)
+            if (w->objectName() == objeto)
+                v = w.get();
+        QVERIFY(v);
+        QCOMPARE(v->size(), tamano);
+        QCOMPARE(v->windowTitle(), titulo);
+        QCOMPARE(v->metaObject()->className(), objeto == QStringLiteral("form0") ? "Tform0"
+                                              : objeto == QStringLiteral("profe")   ? "Tprofe"
+                                              : QByteArray("T" + objeto.toLatin1()).constData());
+        QVERIFY(carpeta.mensajes.isEmpty());
+    }
+
+    void sinDatosTerminaEnLaPantallaDeInicio()
+    {
+        CarpetaPrueba carpeta;
+        IniciarDatosComunes();
+        QVERIFY(almacen().FalloCargaInicial);
+        almacen().Abortar = false;
+        std::vector<std::unique_ptr<QWidget>> ventanas;
+        QVERIFY(!CrearVentanas(PasosCreacion(), nullptr, ventanas));
+        QCOMPARE(int(ventanas.size()), 3);
+        QCOMPARE(carpeta.mensajes, QStringList{QStringLiteral("Faltan ficheros. Vuelva a instalar Rumbora")});
+    }
+
+    void bienvenida_data()
+    {
+        QTest::addColumn<bool>("conChica");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::newRow("picture present") << true << QStringList{};
+        QTest::newRow("picture missing")
+            << false << QStringList{QStringLiteral("Faltan ficheros. Vuelva a instalar Rumbora")};
+    }
+    void bienvenida()
+    {
+        QFETCH(bool, conChica);
+        QFETCH(QStringList, mensajes);
+        CarpetaPrueba carpeta;
+        if (conChica) {
+            QImage chica(40, 120, QImage::Format_RGB32);
+            chica.fill(Qt::green);
+            chica.setPixelColor(20, 20, Qt::red);
+            chica.save(carpeta.ruta(QStringLiteral("Chica.BMP")), "BMP");
+        }
+        TBienvenida b;
+        b.FormCreate();
+        QCOMPARE(carpeta.mensajes, mensajes);
+        QCOMPARE(b.Image1->size(), conChica ? QSize(40, 120) : QSize(56, 134));
+        QCOMPARE(b.ProgressBar1->value(), 5);
+        if (conChica) {
+            // The picture's bottom-left colour is see-through.
+            const QImage img = b.Image1->pixmap().toImage();
+            QCOMPARE(qAlpha(img.pixel(0, 119)), 0);
+            QCOMPARE(img.pixelColor(20, 20), QColor(Qt::red));
+        }
+    }
+};
+
+QTEST_MAIN(TestArranque)
+#include "test_arranque.moc"

@@ -1,0 +1,211 @@
+// The shared dialog: what each answer means to the caller.
+
+#include "core/dialogo.h"
+#include "fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers the dialog from inside its modal loop, one step per showing.
+class Respuestas : public QObject {
+public:
+    explicit Respuestas(QList<std::function<void(TForm4 &)>> pasos) : pasos_(std::move(pasos))
+    {
+        Form4->installEventFilter(this);
+    }
+    ~Respuestas() override { Form4->removeEventFilter(this); }
+    int vistas = 0;
+    QList<bool> segundaVisible, editVisible;
+    QStringList textoEdit;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            const int i = vistas++;
+            segundaVisible << Form4->LabelNombre2->isVisibleTo(Form4);
+            editVisible << Form4->EditNombre->isVisibleTo(Form4);
+            textoEdit << Form4->EditNombre->text();
+            QTimer::singleShot(0, Form4, [this, i] {
+                if (i < pasos_.size())
+                    pasos_[i](*Form4);
+                else
+                    Form4->done(mrCancel);
+            });
+        }
+        return false;
+    }
+
+private:
+    QList<std::function<void(TForm4 &)>> pasos_;
+};
+
+using Paso = std::function<void(TForm4 &)>;
+
+Paso tecla(Qt::Key k, QWidget *(*donde)(TForm4 &) = nullptr)
+{
+    return [k, donde](TForm4 &d) { QTest::keyClick(donde ? donde(d) : d.focusWidget() ? d.focusWidget() : &d, k); };
+}
+Paso pulsar(QPushButton *TForm4::*b)
+{
+    return [b](TForm4 &d) { QTest::mouseClick(d.*b, Qt::LeftButton); };
+}
+Paso escribirYIntro(const QString &t)
+{
+    return [t](TForm4 &d) {
+        d.EditNombre->setText(t);
+        QTest::keyClick(d.EditNombre, Qt::Key_Return);
+    };
+}
+Paso cerrar()
+{
+    return [](TForm4 &d) { d.close(); };
+}
+
+} // namespace
+Q_DECLARE_METATYPE(QList<Paso>)
+
+class TestDialogo : public QObject {
+    Q_OBJECT
+    CarpetaPrueba *carpeta = nullptr;
+
+private slots:
+    void init()
+    {
+        carpeta = new CarpetaPrueba;
+        almacen().NombreCentro = "IES Coraz\xf3n";
+        almacen().Textos[141] = "si";
+        almacen().Textos[140] = "no";
+        Form4 = new TForm4;
+        Form4->FormCreate();
+    }
+    void cleanup()
+    {
+        delete Form4;
+        Form4 = nullptr;
+        delete carpeta;
+    }
+
+    void creacion()
+    {
+        QCOMPARE(Form4->windowTitle(), QStringLiteral("IES Corazón"));
+        QCOMPARE(Form4->ShadowSi->text(), QStringLiteral("si"));
+        QCOMPARE(Form4->palette().color(QPalette::Window), QColor(253, 236, 192));
+        QCOMPARE(Form4->size(), QSize(382, 144));
+    }
+
+    void siNo_data()
+    {
+        QTest::addColumn<QList<Paso>>("pasos");
+        QTest::addColumn<bool>("si");
+        QTest::newRow("yes button") << QList<Paso>{pulsar(&TForm4::ShadowSi)} << true;
+        QTest::newRow("Enter") << QList<Paso>{tecla(Qt::Key_Return)} << true;
+        QTest::newRow("no button") << QList<Paso>{pulsar(&TForm4::ShadowNo)} << false;
+        QTest::newRow("Escape") << QList<Paso>{tecla(Qt::Key_Escape)} << false;
+        QTest::newRow("window closed") << QList<Paso>{cerrar()} << false;
+    }
+    void siNo()
+    {
+        QFETCH(QList<Paso>, pasos);
+        QFETCH(bool, si);
+        Respuestas r(pasos);
+        QCOMPARE(PreguntarSiNo(QStringLiteral("¿Salir del programa?")), si);
+        QCOMPARE(r.vistas, 1);
+        QCOMPARE(Form4->LabelNombre->text(), QStringLiteral("¿Salir del programa?"));
+        QCOMPARE(r.editVisible, QList<bool>{false});
+    }
+
+    void segundaLineaSoloCuandoSePide()
+    {
+        Respuestas r({pulsar(&TForm4::ShadowNo), pulsar(&TForm4::ShadowNo)});
+        PreguntarSiNo(QStringLiteral("¿Comenzar otro alumno?"), QStringLiteral("Se perderán las respuestas"));
+        PreguntarSiNo(QStringLiteral("¿Salir?"));
+        QCOMPARE(r.segundaVisible, (QList<bool>{true, false}));
+    }
+
+    void nombre_data()
+    {
+        QTest::addColumn<QList<Paso>>("pasos");
+        QTest::addColumn<bool>("dado");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("vistas");
+        QTest::newRow("a name at once") << QList<Paso>{escribirYIntro(QStringLiteral("Ana"))} << true
+                                        << QStringLiteral("Ana") << 1;
+        QTest::newRow("empty, asked again") << QList<Paso>{escribirYIntro({}), escribirYIntro(QStringLiteral("Luis"))}
+                                            << true << QStringLiteral("Luis") << 2;
+        QTest::newRow("Escape cancels") << QList<Paso>{tecla(Qt::Key_Escape)} << false << QString() << 1;
+        QTest::newRow("empty, then cancelled")
+            << QList<Paso>{escribirYIntro({}), pulsar(&TForm4::ShadowNo)} << false << QString() << 2;
+    }
+    void nombre()
+    {
+        QFETCH(QList<Paso>, pasos);
+        QFETCH(bool, dado);
+        QFETCH(QString, nombre);
+        QFETCH(int, vistas);
+        Respuestas r(pasos);
+        QString obtenido;
+        QCOMPARE(PedirNombre(QStringLiteral("Escribe tu nombre y luego pulsa Intro"), {}, obtenido), dado);
+        QCOMPARE(obtenido, nombre);
+        QCOMPARE(r.vistas, vistas);
+        QCOMPARE(r.editVisible, QList<bool>(vistas, true));
+        QCOMPARE(r.textoEdit, QStringList(vistas, QString()));
+        // The next use starts from the plain yes/no form.
+        QVERIFY(!Form4->EditNombre->isVisibleTo(Form4));
+        QVERIFY(Form4->ShadowNo->isVisibleTo(Form4));
+    }
+
+    void nombreQueYaHabia()
+    {
+        Respuestas r({tecla(Qt::Key_Return)});
+        QString n;
+        QVERIFY(PedirNombre(QStringLiteral("Nombre"), QStringLiteral("Marta"), n));
+        QCOMPARE(n, QStringLiteral("Marta"));
+        QCOMPARE(r.textoEdit, QStringList{QStringLiteral("Marta")});
+    }
+
+    void disposicion_data()
+    {
+        QTest::addColumn<QList<Paso>>("pasos");
+        QTest::addColumn<int>("eleccion");
+        QTest::newRow("families and titles") << QList<Paso>{pulsar(&TForm4::botImprimir)} << 1;
+        QTest::newRow("with requirements") << QList<Paso>{[](TForm4 &d) {
+            QTest::mouseClick(d.Radio2, Qt::LeftButton, {}, QPoint(5, 12));
+            QTest::mouseClick(d.botImprimir, Qt::LeftButton);
+        }} << 2;
+        QTest::newRow("closed") << QList<Paso>{pulsar(&TForm4::botcerImp)} << 0;
+    }
+    void disposicion()
+    {
+        QFETCH(QList<Paso>, pasos);
+        QFETCH(int, eleccion);
+        Respuestas r(pasos);
+        QCOMPARE(ElegirDisposicionImpresion(), eleccion);
+        QVERIFY(!Form4->PanelImprimir->isVisibleTo(Form4));
+        QVERIFY(!Form4->Radio1->isVisibleTo(Form4));
+        QVERIFY(!Form4->Radio2->isVisibleTo(Form4));
+    }
+
+    void disposicionSeRecuerda()
+    {
+        Respuestas r({[](TForm4 &d) {
+                          QTest::mouseClick(d.Radio2, Qt::LeftButton, {}, QPoint(5, 12));
+                          QTest::mouseClick(d.botImprimir, Qt::LeftButton);
+                      },
+                      pulsar(&TForm4::botImprimir)});
+        QCOMPARE(ElegirDisposicionImpresion(), 2);
+        QCOMPARE(ElegirDisposicionImpresion(), 2);
+    }
+};
+
+QTEST_MAIN(TestDialogo)
+#include "test_dialogo.moc"

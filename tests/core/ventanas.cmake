@@ -1,0 +1,11 @@
+# Start-up, shared dialog, hints, sounds and list reports.
+rumbora_test(test_impresion test_impresion.cpp pagina_prueba.h fixture.h)
+target_link_libraries(test_impresion PRIVATE Qt6::PrintSupport)
+rumbora_test(test_sonidos test_sonidos.cpp fixture.h)
+rumbora_test(test_dialogo test_dialogo.cpp fixture.h)
+rumbora_test(test_pista test_pista.cpp)
+rumbora_test(test_arranque test_arranque.cpp fixture.h ${RUMBORA_VENTANAS})
+target_link_libraries(test_arranque PRIVATE ${RUMBORA_BIBLIOTECAS_VENTANAS})
+rumbora_test(test_instancia test_instancia.cpp)
+add_dependencies(test_instancia rumbora10_11)
+target_compile_definitions(test_instancia PRIVATE RUMBORA_PROGRAMA="$<TARGET_FILE:rumbora10_11>")
