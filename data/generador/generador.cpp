@@ -1,0 +1,818 @@
+// Writes the program folder's place, university and study files from the
+// readable source in data/fuente. Every reference between files is made
+// here from keys and names; a key that names nothing stops the generation
+// with the source file and line.
+
+#include "core/cadenas.h"
+#include "core/escritores.h"
+#include "core/registros.h"
+#include "data/generador/fuente.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Windows-1252 bytes of a source text; a character outside the code page is a fault.
+std::string win(const QString &s, const Nodo &n)
+{
+    const std::string b = AWin1252(s);
+    if (ATexto(b) != s)
+        n.error(QStringLiteral("carácter fuera de Windows-1252 en \"%1\"").arg(s));
+    return b;
+}
+
+// Bytes that must fit in `ancho` columns.
+std::string cabe(const QString &s, int ancho, const Nodo &n)
+{
+    const std::string b = win(s, n);
+    if (int(b.size()) > ancho)
+        n.error(QStringLiteral("\"%1\" pasa de %2 caracteres").arg(s).arg(ancho));
+    return b;
+}
+
+QString clave(const QString &s) { return s.trimmed().toCaseFolded(); }
+
+// The characters handed out as comarca and area characters of column 45.
+const char *const LetrasColumna45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+
+class Generador {
+public:
+    Generador(const QString &fuente, const QString &mapas, const QString &salida)
+        : fuente_(fuente), mapas_(mapas), salida_(salida) {}
+
+    void ejecutar()
+    {
+        actividadesYProfesiones();
+        familias();
+        requisitos();
+        titulosFP(true);
+        titulosFP(false);
+        gruposFamilias();
+        fpip();
+        certificados();
+        otros();
+        universidades();
+        carreras();
+        dobles();
+        comunidades();
+        comarcas();
+        comarcasMadrid();
+        centros();
+    }
+
+private:
+    std::vector<Nodo> leer(const QString &nombre) { return LeerFuente(QDir(fuente_).filePath(nombre)); }
+
+    void escribir(const char *nombre, const std::vector<std::string> &lineas)
+    {
+        EscribirFichero(QDir(salida_).filePath(QString::fromLatin1(nombre)), UnirLineas(lineas));
+    }
+    void escribirBytes(const char *nombre, const std::string &bytes)
+    {
+        EscribirFichero(QDir(salida_).filePath(QString::fromLatin1(nombre)), bytes);
+    }
+
+    // PROFESIO line of a profession named in a list.
+    int profesion(const QString &nombre, const Nodo &n)
+    {
+        const int p = profesiones_.value(clave(nombre));
+        if (p == 0)
+            n.error(QStringLiteral("profesión desconocida \"%1\"").arg(nombre));
+        return p;
+    }
+    template <int Hi>
+    void profesionesDe(const Nodo &n, Tabla<int32_t, 1, Hi> &destino)
+    {
+        const QStringList l = n.lista(QStringLiteral("prof"));
+        if (l.size() > Hi)
+            n.error(QStringLiteral("más de %1 profesiones").arg(Hi));
+        for (int i = 0; i < l.size(); ++i)
+            destino[i + 1] = profesion(l[i], n);
+    }
+
+    int familia(const QString &codigo, const Nodo &n)
+    {
+        const int f = familiaPorCodigo_.value(codigo.trimmed());
+        if (f == 0)
+            n.error(QStringLiteral("familia desconocida \"%1\"").arg(codigo));
+        return f;
+    }
+
+    void actividadesYProfesiones()
+    {
+        std::vector<std::string> act, prof;
+        QSet<QString> codigos;
+        for (const Nodo &a : leer(QStringLiteral("profesiones.txt"))) {
+            a.soloAtributos({});
+            const QString cod = a.campo(0);
+            if (cod.size() != 4)
+                a.error(QStringLiteral("un código de actividad tiene 4 letras"));
+            codigos.insert(cod);
+            act.push_back(cabe(cod, 4, a) + ' ' + cabe(a.campo(1), 60, a));
+            for (const Nodo &p : a.hijos) {
+                p.soloAtributos({QStringLiteral("act")});
+                const QString otra = p.atributo(QStringLiteral("act"));
+                if (!otra.isEmpty() && !codigos.contains(otra) && otra.size() != 4)
+                    p.error(QStringLiteral("código de actividad \"%1\"").arg(otra));
+                segundaActividad_.push_back({otra, p});
+                if (profesiones_.contains(clave(p.campo(0))))
+                    p.error(QStringLiteral("profesión repetida"));
+                prof.push_back(Ajustar(win(cod, p), 4) + ' ' + Ajustar(win(otra, p), 4) + ' ' +
+                               cabe(p.campo(0), 40, p));
+                profesiones_.insert(clave(p.campo(0)), int(prof.size()));
+            }
+        }
+        for (const auto &[otra, p] : segundaActividad_)
+            if (!otra.isEmpty() && !codigos.contains(otra))
+                p.error(QStringLiteral("actividad desconocida \"%1\"").arg(otra));
+        if (act.size() > 30 || prof.size() > 250)
+            throw ErrorFuente(QStringLiteral("profesiones.txt"), 0, QStringLiteral("demasiadas líneas"));
+        escribir("activida", act);
+        escribir("profesio", prof);
+    }
+
+    void familias()
+    {
+        const auto nodos = leer(QStringLiteral("familias.txt"));
+        for (const Nodo &n : nodos) {
+            if (n.campo(0) == QLatin1String("grupos")) {
+                gruposNodo_[n.campo(1)] = n;
+                continue;
+            }
+            n.soloAtributos({});
+            const QString cod = n.campo(0);
+            if (cod.size() != 1)
+                n.error(QStringLiteral("el código de una familia es un carácter"));
+            familiasLineas_.push_back(cabe(cod, 1, n) + cabe(n.campo(1), 59, n));
+            familiaPorCodigo_.insert(cod, int(familiasLineas_.size()));
+            nombreFamilia_.insert(cod, n.campo(1));
+        }
+        if (familiasLineas_.size() != 26)
+            throw ErrorFuente(QStringLiteral("familias.txt"), 0, QStringLiteral("hacen falta 26 familias"));
+    }
+
+    void requisitos()
+    {
+        std::vector<std::string> lineas;
+        for (const Nodo &n : leer(QStringLiteral("requisitos_fp.txt"))) {
+            n.soloAtributos({});
+            if (requisito_.contains(n.campo(0)))
+                n.error(QStringLiteral("clave repetida"));
+            lineas.push_back(cabe(n.campo(1), 60, n));
+            requisito_.insert(n.campo(0), int(lineas.size()));
+        }
+        escribir("reqfp", lineas);
+    }
+
+    void titulosFP(bool superior)
+    {
+        const QString nombre = superior ? QStringLiteral("fp_superior.txt") : QStringLiteral("fp_medio.txt");
+        std::vector<std::string> lineas;
+        auto tablaGS = std::make_unique<TTablaFPS>();
+        auto tablaGM = std::make_unique<TTablaFPM>();
+        QHash<QString, int> &titulos = superior ? tituloGS_ : tituloGM_;
+        QHash<QString, int> &cabeceras = superior ? cabeceraGS_ : cabeceraGM_;
+        int numCabecera = 0;
+        bool artes = false;
+        for (const Nodo &h : leer(nombre)) {
+            h.soloAtributos({QStringLiteral("fam"), QStringLiteral("artes")});
+            const bool esArte = h.tiene(QStringLiteral("artes"));
+            if (artes && !esArte)
+                h.error(QStringLiteral("las familias de artes van al final"));
+            artes = artes || esArte;
+            const int fam = esArte ? 0 : familia(h.atributo(QStringLiteral("fam")), h);
+            lineas.push_back('-' + std::string(esArte ? "|" : "") + cabe(h.campo(0), esArte ? 58 : 59, h));
+            ++numCabecera;
+            if (!esArte)
+                cabeceras.insert(h.atributo(QStringLiteral("fam")), numCabecera);
+            for (const Nodo &t : h.hijos) {
+                if (superior)
+                    t.soloAtributos({QStringLiteral("iti"), QStringLiteral("req"), QStringLiteral("prof")});
+                else
+                    t.soloAtributos({QStringLiteral("prof")});
+                const QString cl = t.campo(0);
+                if (cl.isEmpty() || titulos.contains(cl))
+                    t.error(QStringLiteral("clave vacía o repetida \"%1\"").arg(cl));
+                const std::string texto = cabe(t.campo(1), 60, t);
+                if (texto.empty() || texto[0] == '-')
+                    t.error(QStringLiteral("un título no empieza por \"-\""));
+                lineas.push_back(texto);
+                const int k = int(lineas.size());
+                titulos.insert(cl, k);
+                if (k > 200)
+                    t.error(QStringLiteral("más de 200 líneas"));
+                if (superior) {
+                    TRegFPS &r = (*tablaGS)[k];
+                    const QStringList it = t.lista(QStringLiteral("iti")), rq = t.lista(QStringLiteral("req"));
+                    if (it.isEmpty() || it.size() > 4)
+                        t.error(QStringLiteral("de 1 a 4 itinerarios"));
+                    for (int i = 0; i < it.size(); ++i) {
+                        bool ok = false;
+                        r.Itinerario[i + 1] = it[i].toInt(&ok);
+                        if (!ok || r.Itinerario[i + 1] < 1 || r.Itinerario[i + 1] > 13)
+                            t.error(QStringLiteral("itinerario \"%1\" fuera de 1..13").arg(it[i]));
+                    }
+                    if (rq.isEmpty() || rq.size() > 13)
+                        t.error(QStringLiteral("de 1 a 13 requisitos"));
+                    for (int i = 0; i < rq.size(); ++i) {
+                        r.Requisito[i + 1] = requisito_.value(rq[i]);
+                        if (r.Requisito[i + 1] == 0)
+                            t.error(QStringLiteral("requisito desconocido \"%1\"").arg(rq[i]));
+                    }
+                    profesionesDe(t, r.Profesion);
+                    r.Familia = fam;
+                } else {
+                    TRegFPM &r = (*tablaGM)[k];
+                    profesionesDe(t, r.Profesion);
+                    r.Familia = fam;
+                }
+            }
+        }
+        if (!artes)
+            throw ErrorFuente(nombre, 0, QStringLiteral("faltan las familias de artes (\"artes: sí\")"));
+        if (superior) {
+            escribir("fp", lineas);
+            escribirBytes("datfps", registro::codificarTabla(*tablaGS));
+        } else {
+            escribir("fp2", lineas);
+            escribirBytes("datfpm", registro::codificarTabla(*tablaGM));
+        }
+    }
+
+    // Lines 27-49 of familias: the groups name families by the number of their heading in FP2 / FP.
+    void gruposFamilias()
+    {
+        std::vector<std::string> lineas = familiasLineas_;
+        lineas.resize(29);
+        for (const char *tipo : {"medio", "superior"}) {
+            const QString t = QString::fromLatin1(tipo);
+            if (!gruposNodo_.count(t))
+                throw ErrorFuente(QStringLiteral("familias.txt"), 0, QStringLiteral("faltan los grupos ") + t);
+            const Nodo &g = gruposNodo_.at(t);
+            if (g.hijos.size() != 9)
+                g.error(QStringLiteral("hacen falta 9 grupos"));
+            const QHash<QString, int> &cab = t == QLatin1String("medio") ? cabeceraGM_ : cabeceraGS_;
+            for (const Nodo &n : g.hijos) {
+                n.soloAtributos({QStringLiteral("fam")});
+                const QStringList f = n.lista(QStringLiteral("fam"));
+                if (f.size() > 3)
+                    n.error(QStringLiteral("un grupo tiene hasta 3 familias"));
+                std::string s;
+                for (int i = 0; i < 3; ++i) {
+                    int h = 0;
+                    if (i < f.size()) {
+                        familia(f[i], n);
+                        h = cab.value(f[i]);
+                        if (h == 0)
+                            n.error(QStringLiteral("la familia \"%1\" no tiene títulos de grado %2").arg(f[i], t));
+                    }
+                    s += (h < 10 ? "0" : "") + std::to_string(h);
+                }
+                lineas.push_back(s + cabe(n.campo(0), 54, n));
+            }
+            lineas.push_back("");
+        }
+        escribir("familias", lineas);
+    }
+
+    void fpip()
+    {
+        std::vector<std::string> grupos, lineas;
+        for (const Nodo &n : leer(QStringLiteral("pcpi.txt"))) {
+            if (n.campo(0) == QLatin1String("grupos")) {
+                for (const Nodo &g : n.hijos)
+                    grupos.push_back(Ajustar(cabe(g.campo(0), 4, g), 4) + cabe(g.campo(1), 56, g));
+                if (grupos.size() != 9 || grupos.back()[0] != '0')
+                    n.error(QStringLiteral("9 grupos, el último con el código 0"));
+                continue;
+            }
+            n.soloAtributos({});
+            familia(n.campo(0), n);
+            const std::string cod = cabe(n.campo(0), 1, n);
+            lineas.push_back(cod + "-   " + cabe(n.campo(1), 55, n));
+            for (const Nodo &t : n.hijos) {
+                t.soloAtributos({});
+                if (tituloIP_.contains(t.campo(0)))
+                    t.error(QStringLiteral("clave repetida"));
+                lineas.push_back(cod + cabe(t.campo(1), 59, t));
+                tituloIP_.insert(t.campo(0), int(lineas.size()) + 9); // after the nine group lines
+            }
+        }
+        grupos.insert(grupos.end(), lineas.begin(), lineas.end());
+        escribir("fpip", grupos);
+    }
+
+    void certificados()
+    {
+        std::vector<std::string> grupos, lineas;
+        for (const Nodo &n : leer(QStringLiteral("certificados.txt"))) {
+            if (n.campo(0) == QLatin1String("grupos")) {
+                for (const Nodo &g : n.hijos) {
+                    for (QChar c : g.campo(0))
+                        familia(QString(c), g);
+                    grupos.push_back(Ajustar(cabe(g.campo(0), 8, g), 8) + cabe(g.campo(1), 52, g));
+                }
+                if (grupos.size() != 9)
+                    n.error(QStringLiteral("hacen falta 9 grupos"));
+                continue;
+            }
+            n.soloAtributos({});
+            familia(n.campo(0), n);
+            const std::string cod = cabe(n.campo(0), 1, n);
+            lineas.push_back(cod + '-' + cabe(n.campo(1), 58, n));
+            for (const Nodo &t : n.hijos) {
+                t.soloAtributos({});
+                lineas.push_back(cod + cabe(t.campo(0), 59, t));
+            }
+        }
+        grupos.insert(grupos.end(), lineas.begin(), lineas.end());
+        escribir("certifica", grupos);
+    }
+
+    void otros()
+    {
+        std::vector<std::string> lineas;
+        auto tabla = std::make_unique<TTablaOtros>();
+        for (const Nodo &n : leer(QStringLiteral("otros.txt"))) {
+            n.soloAtributos({QStringLiteral("prof")});
+            lineas.push_back(cabe(n.campo(0), 40, n));
+            if (lineas.size() > 50)
+                n.error(QStringLiteral("más de 50 estudios"));
+            profesionesDe(n, (*tabla)[int(lineas.size())].Profesion);
+        }
+        escribir("otros", lineas);
+        escribirBytes("datot", registro::codificarTabla(*tabla));
+    }
+
+    void universidades()
+    {
+        std::vector<std::string> lineas;
+        for (const Nodo &n : leer(QStringLiteral("universidades.txt"))) {
+            n.soloAtributos({});
+            const QString cl = n.campo(0);
+            if (universidad_.contains(cl))
+                n.error(QStringLiteral("clave repetida"));
+            const int com = n.numero(1);
+            if (com < 1 || com > 19)
+                n.error(QStringLiteral("comunidad fuera de 1..19"));
+            const QString tipo = n.campo(4);
+            if (tipo != QStringLiteral("pública") && tipo != QStringLiteral("privada"))
+                n.error(QStringLiteral("el quinto campo es \"pública\" o \"privada\""));
+            lineas.push_back(NumeroDerecha(com, 2) + Ajustar(cabe(n.campo(2), 35, n), 35) + cabe(n.campo(3), 60, n));
+            universidad_.insert(cl, int(lineas.size()));
+            universidadesNodos_.push_back(n);
+        }
+        if (lineas.size() > 255)
+            throw ErrorFuente(QStringLiteral("universidades.txt"), 0, QStringLiteral("más de 255 universidades"));
+        escribir("lugar", lineas);
+    }
+
+    void carreras()
+    {
+        std::vector<std::string> lineas, grupos;
+        QHash<QString, int> grupo;
+        auto tabla = std::make_unique<TTablaGrados>();
+        auto unis = std::make_unique<TRegCarn>();
+        auto notas = std::make_unique<TRegCarn>();
+        QSet<int> codigos;
+        for (const Nodo &n : leer(QStringLiteral("carreras.txt"))) {
+            if (n.campo(0) == QLatin1String("grupos")) {
+                for (const Nodo &g : n.hijos) {
+                    g.soloAtributos({});
+                    grupos.push_back(NumeroDerecha(int(grupos.size()) + 1, 2) + cabe(g.campo(1), 58, g));
+                    grupo.insert(g.campo(0), int(grupos.size()));
+                }
+                continue;
+            }
+            n.soloAtributos({QStringLiteral("rama")});
+            const int rama = n.numeroAtributo(QStringLiteral("rama"));
+            if (rama < 1 || rama > 5)
+                n.error(QStringLiteral("rama fuera de 1..5"));
+            for (const Nodo &d : n.hijos) {
+                d.soloAtributos({QStringLiteral("grupo"), QStringLiteral("iti"), QStringLiteral("prof"),
+                                 QStringLiteral("fam"), QStringLiteral("unis")});
+                const int codigo = d.numero(0);
+                if (codigo < 1 || codigo > 999 || codigos.contains(codigo))
+                    d.error(QStringLiteral("código %1 repetido o fuera de 1..999").arg(codigo));
+                codigos.insert(codigo);
+                if (carrera_.contains(clave(d.campo(1))))
+                    d.error(QStringLiteral("nombre de grado repetido"));
+                lineas.push_back(cabe(d.campo(1), 60, d));
+                const int k = int(lineas.size());
+                if (k > 300)
+                    d.error(QStringLiteral("más de 300 grados"));
+                carrera_.insert(clave(d.campo(1)), codigo);
+                TRegGrado &r = (*tabla)[k];
+                r.Rama = rama;
+                r.Codigo = codigo;
+                if (d.tiene(QStringLiteral("grupo"))) {
+                    r.GrupoParecido = grupo.value(d.atributo(QStringLiteral("grupo")));
+                    if (r.GrupoParecido == 0)
+                        d.error(QStringLiteral("grupo desconocido"));
+                }
+                const QStringList it = d.lista(QStringLiteral("iti"));
+                if (it.isEmpty() || it.size() > 2)
+                    d.error(QStringLiteral("uno o dos itinerarios"));
+                r.Itinerario1 = it[0].toInt();
+                r.Itinerario2 = it.size() > 1 ? it[1].toInt() : 0;
+                if (r.Itinerario1 < 1 || r.Itinerario1 > 12 || r.Itinerario2 < 0 || r.Itinerario2 > 12)
+                    d.error(QStringLiteral("itinerarios de grado en 1..12"));
+                profesionesDe(d, r.Profesion);
+                if (d.tiene(QStringLiteral("fam")))
+                    r.Familia = familia(d.atributo(QStringLiteral("fam")), d);
+                // Grades carry a decimal comma, so offerings are split at ";" only.
+                QStringList ofertas;
+                for (const QString &o : d.atributo(QStringLiteral("unis")).split(QLatin1Char(';')))
+                    if (!o.trimmed().isEmpty())
+                        ofertas << o.trimmed();
+                if (ofertas.size() > 100)
+                    d.error(QStringLiteral("más de 100 universidades"));
+                TListaCarrera &u = (*unis)[k], &nt = (*notas)[k];
+                for (const QString &o : ofertas) {
+                    const QStringList p = o.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                    const int lu = universidad_.value(p.value(0));
+                    if (lu == 0)
+                        d.error(QStringLiteral("universidad desconocida \"%1\"").arg(p.value(0)));
+                    bool ok = p.size() == 2;
+                    const int nota = ok ? NotaEnDecimas(p[1], &ok) : 0;
+                    if (!ok)
+                        d.error(QStringLiteral("se esperaba \"UNIVERSIDAD nota\" (nota 5,0 a 14,0 o \"-\"): \"%1\"").arg(o));
+                    ++u.Num;
+                    u.Valores[u.Num] = uint8_t(lu);
+                    ++nt.Num;
+                    nt.Valores[nt.Num] = uint8_t(nota);
+                }
+            }
+        }
+        escribir("carreran", lineas);
+        escribir("carreranb", grupos);
+        escribirBytes("datgrados", registro::codificarTabla(*tabla));
+        const TRegCarn vacio;
+        std::string carn = registro::codificarTabla(*unis);
+        carn += registro::codificarTabla(vacio);
+        carn += registro::codificarTabla(*notas);
+        carn += registro::codificarTabla(vacio);
+        carn += registro::codificarTabla(vacio);
+        escribirBytes("datcarn", carn);
+    }
+
+    // A header per LUGAR line, in LUGAR order, then its double degrees.
+    void dobles()
+    {
+        std::vector<std::string> lineas;
+        for (const Nodo &u : universidadesNodos_) {
+            lineas.push_back(NumeroDerecha(u.numero(1), 2) + Ajustar(win(u.campo(2), u), 35));
+            if (u.hijos.size() > 25)
+                u.error(QStringLiteral("más de 25 dobles titulaciones"));
+            for (const Nodo &d : u.hijos) {
+                d.soloAtributos({QStringLiteral("nota")});
+                const QStringList par = d.campo(0).split(QLatin1Char('+'));
+                if (d.campo(0).section(QLatin1Char(' '), 0, 0) != QLatin1String("doble") || par.size() != 2)
+                    d.error(QStringLiteral("se esperaba \"doble Grado A + Grado B\""));
+                const QString a = par[0].mid(5).trimmed(), b = par[1].trimmed();
+                const int ca = carrera_.value(clave(a)), cb = carrera_.value(clave(b));
+                if (ca == 0 || cb == 0)
+                    d.error(QStringLiteral("grado desconocido \"%1\"").arg(ca == 0 ? a : b));
+                std::string nota = "    ";
+                if (d.tiene(QStringLiteral("nota"))) {
+                    bool ok = false;
+                    const int v = NotaEnDecimas(d.atributo(QStringLiteral("nota")), &ok);
+                    if (!ok || v == 10)
+                        d.error(QStringLiteral("nota de admisión no válida"));
+                    nota = NumeroDerecha(v / 10, 2) + ',' + char('0' + v % 10);
+                }
+                lineas.push_back("    " + NumeroDerecha(ca, 3) + NumeroDerecha(cb, 3) + nota);
+            }
+        }
+        escribir("dobles", lineas);
+    }
+
+    void comunidades()
+    {
+        std::vector<std::string> coms, zonas, webs;
+        int zona = 1;
+        int c = 0;
+        for (const Nodo &n : leer(QStringLiteral("comunidades.txt"))) {
+            ++c;
+            n.soloAtributos({QStringLiteral("web")});
+            coms.push_back(NumeroDerecha(zona, 2) + cabe(n.campo(0), 51, n));
+            webs.push_back(Ajustar(win(n.campo(0), n), 14) + cabe(n.atributo(QStringLiteral("web")), 60, n));
+            if (n.hijos.empty())
+                n.error(QStringLiteral("una comunidad tiene al menos una zona"));
+            for (const Nodo &z : n.hijos) {
+                z.soloAtributos({QStringLiteral("ciudad")});
+                const QString cod = z.campo(0);
+                if (cod.size() != 2 || zonaNodo_.contains(cod))
+                    z.error(QStringLiteral("código de zona \"%1\" mal escrito o repetido").arg(cod));
+                zonaNodo_.insert(cod, z);
+                zonasOrden_ << cod;
+                if (n.hijos.size() > 1)
+                    zonas.push_back(NumeroDerecha(c, 2) + cabe(z.campo(1), 51, z));
+                ++zona;
+            }
+        }
+        if (c != 19 || zona != 65)
+            throw ErrorFuente(QStringLiteral("comunidades.txt"), 0, QStringLiteral("hacen falta 19 comunidades y 64 zonas"));
+        coms.insert(coms.end(), zonas.begin(), zonas.end());
+        escribir("comunida", coms);
+        escribir("comuint", webs);
+    }
+
+    // The map tables of the comarcas and Madrid areas, tab-separated.
+    std::vector<QStringList> tablaMapa(const QString &nombre)
+    {
+        std::vector<QStringList> filas;
+        QString ruta = QDir(mapas_).filePath(nombre);
+        if (!QFileInfo::exists(ruta))
+            ruta = QDir(fuente_).filePath(QStringLiteral("provisional/") + nombre);
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErrorFuente(ruta, 0, QStringLiteral("no se puede leer"));
+        int n = 0;
+        for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            ++n;
+            const QString t = l.trimmed();
+            if (t.isEmpty() || t.startsWith(QLatin1Char('#')))
+                continue;
+            QStringList campos = t.split(QLatin1Char('\t'));
+            for (QString &c : campos)
+                c = c.trimmed();
+            campos.prepend(QString::number(n)); // the line, for messages
+            filas.push_back(campos);
+        }
+        return filas;
+    }
+
+    // Column 45 character for the next comarca or area of a zone character.
+    char siguienteLetra(char zona)
+    {
+        const int i = letrasUsadas_[zona]++;
+        if (i >= int(std::strlen(LetrasColumna45)))
+            throw ErrorFuente(QStringLiteral("comarcas"), 0, QStringLiteral("demasiadas comarcas en una zona"));
+        return LetrasColumna45[i];
+    }
+
+    // Zone character as the main window sees it after recoding ("A" -> "5", "H" -> "8").
+    static char zonaRecodificada(const QString &codigo)
+    {
+        const char c = codigo.at(1).toLatin1();
+        if (codigo == QLatin1String("4A"))
+            return '5';
+        if (codigo == QLatin1String("2H"))
+            return '8';
+        return c;
+    }
+
+    void comarcas()
+    {
+        const QString nombre = QStringLiteral("comarcas.txt");
+        std::vector<std::string> lineas(41);
+        Nodo n;
+        n.fichero = nombre;
+        for (const QStringList &f : tablaMapa(nombre)) {
+            n.linea = f[0].toInt();
+            if (f.size() < 5)
+                n.error(QStringLiteral("se esperaban id, nombre, provincia y zona"));
+            const int id = f[1].toInt();
+            const QString zona = f[4];
+            if (id < 1 || id > 41 || !lineas[size_t(id - 1)].empty())
+                n.error(QStringLiteral("id de comarca fuera de 1..41 o repetido"));
+            if (!QStringList{QStringLiteral("45"), QStringLiteral("46"), QStringLiteral("47"), QStringLiteral("48"),
+                             QStringLiteral("49")}.contains(zona))
+                n.error(QStringLiteral("zona de comarca \"%1\"").arg(zona));
+            const char z = zonaRecodificada(zona);
+            const std::string cod{z, siguienteLetra(z)};
+            lineas[size_t(id - 1)] = cod + NumeroDerecha(id, 2) + cabe(f[2], 30, n);
+            codigoComarca_.insert(clave(f[2]), QString::fromLatin1(cod.c_str()));
+            zonaComarca_.insert(clave(f[2]), zona);
+        }
+        for (size_t i = 0; i < lineas.size(); ++i)
+            if (lineas[i].empty())
+                throw ErrorFuente(nombre, 0, QStringLiteral("falta la comarca %1").arg(i + 1));
+        // The Barcelona entries: the fifth is the heading of the list.
+        const auto bcn = leer(QStringLiteral("barcelona.txt"));
+        for (size_t i = 0; i < bcn.size(); ++i) {
+            const Nodo &b = bcn[i];
+            b.soloAtributos({});
+            if (i == 4) {
+                if (b.campo(0) != QLatin1String("--"))
+                    b.error(QStringLiteral("la quinta entrada es el título de la lista (\"--\")"));
+                lineas.push_back("  " + cabe(b.campo(1), 30, b));
+                continue;
+            }
+            const QString zona = b.campo(0);
+            if (!QStringList{QStringLiteral("45"), QStringLiteral("4A"), QStringLiteral("46")}.contains(zona))
+                b.error(QStringLiteral("zona de Barcelona \"%1\"").arg(zona));
+            const char z = zonaRecodificada(zona);
+            const std::string cod{z, siguienteLetra(z)};
+            lineas.push_back(cod + cabe(b.campo(1), 30, b));
+            codigoComarca_.insert(clave(b.campo(1)), QString::fromLatin1(cod.c_str()));
+            zonaComarca_.insert(clave(b.campo(1)), zona);
+        }
+        if (lineas.size() > 60)
+            throw ErrorFuente(QStringLiteral("barcelona.txt"), 0, QStringLiteral("más de 60 líneas en comarcas"));
+        escribir("comarcas", lineas);
+    }
+
+    void comarcasMadrid()
+    {
+        const QString nombre = QStringLiteral("areas_madrid.txt");
+        std::vector<std::string> lineas;
+        QSet<int> vistas;
+        Nodo n;
+        n.fichero = nombre;
+        for (const QStringList &f : tablaMapa(nombre)) {
+            n.linea = f[0].toInt();
+            if (f.size() < 4)
+                n.error(QStringLiteral("se esperaban id, zona y de 1 a 3 nombres"));
+            const int id = f[1].toInt();
+            const QString zona = f[2];
+            if (id < 1 || id > 28 || vistas.contains(id))
+                n.error(QStringLiteral("área fuera de 1..28 o repetida"));
+            vistas.insert(id);
+            if (!QStringList{QStringLiteral("28"), QStringLiteral("2H"), QStringLiteral("29"), QStringLiteral("2A"),
+                             QStringLiteral("2B"), QStringLiteral("2C")}.contains(zona))
+                n.error(QStringLiteral("zona de Madrid \"%1\"").arg(zona));
+            QStringList nombres;
+            for (int i = 3; i < f.size(); ++i)
+                for (const QString &p : f[i].split(QLatin1Char(';')))
+                    if (!p.trimmed().isEmpty())
+                        nombres << p.trimmed();
+            if (nombres.isEmpty() || nombres.size() > 3)
+                n.error(QStringLiteral("de 1 a 3 nombres por área"));
+            const char z = zonaRecodificada(zona);
+            const std::string cod{z, siguienteLetra(z)};
+            for (const QString &m : nombres) {
+                lineas.push_back(cod + NumeroDerecha(id, 2) + cabe(m, 30, n));
+                if (codigoArea_.contains(clave(m)))
+                    n.error(QStringLiteral("\"%1\" está en dos áreas").arg(m));
+                codigoArea_.insert(clave(m), QString::fromLatin1(cod.c_str()));
+                zonaArea_.insert(clave(m), zona);
+            }
+        }
+        if (vistas.size() != 28)
+            throw ErrorFuente(nombre, 0, QStringLiteral("hacen falta las 28 áreas"));
+        escribir("comarcasm", lineas);
+    }
+
+    // Title numbers of a centre for one kind.
+    void titulosCentro(const Nodo &c, const QString &tipo, const QHash<QString, int> &tabla, int resta,
+                       TFilaLugar &fila)
+    {
+        const QStringList l = c.lista(tipo);
+        if (l.size() > 25)
+            c.error(QStringLiteral("más de 25 títulos en \"%1\"").arg(tipo));
+        QSet<QString> vistos;
+        for (const QString &t : l) {
+            const int k = tabla.value(t);
+            if (k == 0 || vistos.contains(t))
+                c.error(QStringLiteral("título \"%1\" desconocido o repetido en \"%2\"").arg(t, tipo));
+            vistos.insert(t);
+            fila.Titulos[++fila.Num] = k - resta;
+        }
+    }
+
+    void centros()
+    {
+        const QSet<QString> ciudades{QStringLiteral("1J"), QStringLiteral("2H"), QStringLiteral("2G"),
+                                     QStringLiteral("3G"), QStringLiteral("3E"), QStringLiteral("41"),
+                                     QStringLiteral("45"), QStringLiteral("4A")};
+        const QSet<QString> cataluna{QStringLiteral("45"), QStringLiteral("4A"), QStringLiteral("46"),
+                                     QStringLiteral("47"), QStringLiteral("48"), QStringLiteral("49")};
+        const QSet<QString> madrid{QStringLiteral("28"), QStringLiteral("2H"), QStringLiteral("29"),
+                                   QStringLiteral("2A"), QStringLiteral("2B"), QStringLiteral("2C")};
+        QHash<QString, std::vector<Nodo>> porZona;
+        for (const Nodo &z : leer(QStringLiteral("centros.txt"))) {
+            if (!zonaNodo_.contains(z.campo(0)))
+                z.error(QStringLiteral("zona desconocida \"%1\"").arg(z.campo(0)));
+            if (porZona.contains(z.campo(0)))
+                z.error(QStringLiteral("zona repetida"));
+            porZona.insert(z.campo(0), z.hijos);
+        }
+        // The order of each place file: Valencia before Catalonia in LU4, Madrid
+        // then Cuenca first in LU2, the others in zone order.
+        QStringList orden = zonasOrden_;
+        const QStringList delante{QStringLiteral("28"), QStringLiteral("2H"), QStringLiteral("29"),
+                                  QStringLiteral("2A"), QStringLiteral("2B"), QStringLiteral("2C"),
+                                  QStringLiteral("2D"), QStringLiteral("42"), QStringLiteral("43"),
+                                  QStringLiteral("41"), QStringLiteral("44")};
+        for (int i = delante.size() - 1; i >= 0; --i) {
+            orden.removeAll(delante[i]);
+            orden.prepend(delante[i]);
+        }
+        std::vector<std::string> lu[4];
+        auto gs = std::make_unique<Tabla<TBloqueLugares, 1, 4>>();
+        auto gm = std::make_unique<Tabla<TBloqueLugares, 1, 4>>();
+        auto ip = std::make_unique<Tabla<TBloqueLugares, 1, 4>>();
+        for (const QString &zona : orden) {
+            const Nodo &zn = zonaNodo_.value(zona);
+            if (!porZona.contains(zona))
+                zn.error(QStringLiteral("la zona %1 no tiene centros").arg(zona));
+            const int b = zona.at(0).digitValue();
+            const bool ciudad = ciudades.contains(zona);
+            for (const Nodo &c : porZona.value(zona)) {
+                c.soloAtributos({QStringLiteral("tel"), QStringLiteral("gs"), QStringLiteral("gm"),
+                                 QStringLiteral("ip"), QStringLiteral("comarca"), QStringLiteral("area")});
+                std::string l(1, zona.at(1).toLatin1());
+                const bool marca = cataluna.contains(zona) || madrid.contains(zona);
+                const int anchoNombre = ciudad ? 44 : 26;
+                if (ciudad) {
+                    if (c.campos.size() != 1)
+                        c.error(QStringLiteral("en una zona de ciudad el centro no lleva población"));
+                    l += Ajustar(cabe(c.campo(0), anchoNombre - (marca ? 1 : 0), c), anchoNombre);
+                } else {
+                    if (c.campos.size() != 2)
+                        c.error(QStringLiteral("se esperaba \"Población | Centro\""));
+                    l += Ajustar(cabe(c.campo(0), 17, c), 17) + '-' +
+                         Ajustar(cabe(c.campo(1), anchoNombre - (marca ? 1 : 0), c), anchoNombre);
+                }
+                if (marca) {
+                    // Column 45: the comarca or Madrid area of the centre.
+                    const bool esCat = cataluna.contains(zona);
+                    const QString ref = c.tiene(esCat ? QStringLiteral("comarca") : QStringLiteral("area"))
+                                            ? c.atributo(esCat ? QStringLiteral("comarca") : QStringLiteral("area"))
+                                            : c.campo(0);
+                    const QString cod = (esCat ? codigoComarca_ : codigoArea_).value(clave(ref));
+                    if (cod.isEmpty())
+                        c.error(QStringLiteral("\"%1\" no es una %2").arg(ref, esCat ? QStringLiteral("comarca o entrada de Barcelona")
+                                                                                    : QStringLiteral("población de un área de Madrid")));
+                    const QString zonaRef = (esCat ? zonaComarca_ : zonaArea_).value(clave(ref));
+                    if (zonaRef != zona)
+                        c.error(QStringLiteral("\"%1\" es de la zona %2, no de la %3").arg(ref, zonaRef, zona));
+                    l[44] = cod.at(1).toLatin1();
+                } else if (c.tiene(QStringLiteral("comarca")) || c.tiene(QStringLiteral("area"))) {
+                    c.error(QStringLiteral("comarca o área fuera de Cataluña o Madrid"));
+                }
+                const QString tel = c.atributo(QStringLiteral("tel"));
+                if (tel.size() != 9 || !std::all_of(tel.begin(), tel.end(), [](QChar ch) { return ch.isDigit(); }))
+                    c.error(QStringLiteral("el teléfono son 9 cifras"));
+                l += tel.toStdString();
+                lu[b - 1].push_back(l);
+                const int r = int(lu[b - 1].size());
+                if (r > 1100)
+                    c.error(QStringLiteral("más de 1100 líneas en LU%1").arg(b));
+                titulosCentro(c, QStringLiteral("gs"), tituloGS_, 0, (*gs)[b][r]);
+                titulosCentro(c, QStringLiteral("gm"), tituloGM_, 0, (*gm)[b][r]);
+                titulosCentro(c, QStringLiteral("ip"), tituloIP_, 9, (*ip)[b][r]);
+                if ((*gs)[b][r].Num + (*gm)[b][r].Num + (*ip)[b][r].Num == 0)
+                    c.error(QStringLiteral("un centro sin títulos no se vería nunca"));
+            }
+        }
+        for (QString cod : porZona.keys())
+            if (!zonaNodo_.contains(cod))
+                throw ErrorFuente(QStringLiteral("centros.txt"), 0, QStringLiteral("zona desconocida ") + cod);
+        const char *nombres[4] = {"lu1", "lu2", "lu3", "lu4"};
+        for (int b = 0; b < 4; ++b)
+            escribir(nombres[b], lu[b]);
+        escribirBytes("datluggs", CodificarDatLug(*gs));
+        escribirBytes("datluggm", CodificarDatLug(*gm));
+        escribirBytes("datlugip", CodificarDatLug(*ip));
+    }
+
+    QString fuente_, mapas_, salida_;
+    QHash<QString, int> profesiones_;
+    std::vector<std::pair<QString, Nodo>> segundaActividad_;
+    QHash<QString, int> familiaPorCodigo_;
+    QHash<QString, QString> nombreFamilia_;
+    std::vector<std::string> familiasLineas_;
+    std::map<QString, Nodo> gruposNodo_;
+    QHash<QString, int> requisito_;
+    QHash<QString, int> tituloGS_, tituloGM_, tituloIP_, cabeceraGS_, cabeceraGM_;
+    QHash<QString, int> universidad_;
+    std::vector<Nodo> universidadesNodos_;
+    QHash<QString, int> carrera_; // degree name -> degree code
+    QHash<QString, Nodo> zonaNodo_;
+    QStringList zonasOrden_;
+    QHash<QString, QString> codigoComarca_, zonaComarca_, codigoArea_, zonaArea_;
+    std::map<char, int> letrasUsadas_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "uso: rumbora_generador <carpeta fuente> <carpeta mapas> <carpeta del programa>\n");
+        return 2;
+    }
+    try {
+        Generador(args[1], args[2], args[3]).ejecutar();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "rumbora_generador: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

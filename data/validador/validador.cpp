@@ -1,0 +1,462 @@
+// Loads the generated program folder with the program's own loaders and
+// checks the rules that tie its files together. Every broken rule is printed
+// as "file:line: rule"; any broken rule or loader message fails the run.
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/mensajes.h"
+#include "platform/ficheros.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+int fallos = 0;
+
+void fallo(const char *fichero, int linea, const std::string &regla)
+{
+    std::printf("%s:%d: %s\n", fichero, linea, regla.c_str());
+    ++fallos;
+}
+
+char col(std::string_view l, int c) { return c >= 1 && size_t(c) <= l.size() ? l[size_t(c - 1)] : ' '; }
+
+// Family codes of familias lines 1..26.
+const std::string CodigosFamilia = "123456789ABCDEFGHIJKLMNOPQ";
+
+void cargar()
+{
+    Almacen &a = almacen();
+    CargarLineas("COMUNIDA", a.LineasComunidades, a.NumLineasComunidades, a.AnchoLinea - 7);
+    CargarLugar("LUGAR", a.NumUniversidades);
+    CargarWebComunidades("COMUINT", a.NumWebComunidades);
+    const char *lu[4] = {"LU1", "LU2", "LU3", "LU4"};
+    for (int k = 1; k <= 4; ++k)
+        CargarLineas(lu[k - 1], a.LineasCentros[k], a.NumLineasCentros[k], a.AnchoLinea);
+    CargarDatCarn("datcarn");
+    CargarLineas("carreran", a.LineasCarreras, a.NumLineasCarreras, a.AnchoLinea);
+    CargarDatGrados("datgrados");
+    CargarDatFPS("datFPS");
+    CargarDatFPM("datFPM");
+    CargarDatLugGS("datluggs");
+    CargarDatLugGM("datluggm");
+    CargarDatLugIP("datlugip");
+    CargarDatOt("datOt");
+    int32_t n = 0;
+    CargarDobles("dobles", n);
+    CargarComarcas("comarcas", a.NumLineasComarcas, 20);
+    CargarComarcasMadrid("comarcasm", a.NumLineasComarcasM, 25);
+    CargarLineas("OTROS", a.LineasOtros, a.NumLineasOtros, a.AnchoLinea);
+    CargarLineas("FP", a.LineasFP, a.NumLineasFP, a.AnchoLineaFP);
+    CargarLineas("FP2", a.LineasFP2, a.NumLineasFP2, a.AnchoLineaFP);
+    CargarCabeceras("FP2", a.FamiliasFP2, a.NumFamiliasFP2, a.LineaFamiliaFP2, a.AnchoLineaFP);
+    CargarLineas("REQFP", a.LineasRequisitosFP, a.NumLineasRequisitosFP, a.AnchoLinea);
+    CargarLineasSinRelleno("familias", a.LineasFamilias, a.NumLineasFamilias);
+    CargarLineasSinRelleno("ACTIVIDA", a.LineasActividades, a.NumLineasActividades);
+    CargarLineas("fpip", a.LineasFPIP, a.NumLineasFPIP, a.AnchoLineaFP);
+    CargarLineas("certifica", a.LineasCertificados, a.NumLineasCertificados, a.AnchoLineaFP);
+    CargarLineasSinRelleno("carreranB", a.LineasTrabajo, n);
+    RellenarCodigosZona();
+}
+
+// Number of the file's family headings and the line of each.
+struct Cabeceras {
+    std::vector<int> lineas;
+    bool esCabecera(int l) const { return std::find(lineas.begin(), lineas.end(), l) != lineas.end(); }
+};
+Cabeceras cabeceras(const TTablaLineas &t, int n)
+{
+    Cabeceras c;
+    for (int l = 1; l <= n; ++l)
+        if (col(t[l].vista(), 1) == '-')
+            c.lineas.push_back(l);
+    return c;
+}
+
+void comunidades()
+{
+    const Almacen &a = almacen();
+    if (a.NumLineasComunidades != 75)
+        fallo("comunida", 0, "COMUNIDA tiene 75 líneas");
+    int zona = 1, linea = 20;
+    for (int c = 1; c <= 19; ++c) {
+        int primera = 0;
+        if (!LeeNumero(Columnas(a.LineasComunidades[c].vista(), 1, 2), primera) || primera != zona)
+            fallo("comunida", c, "la primera zona de la comunidad sigue a las zonas de la anterior");
+        int zonas = 0;
+        int v = 0;
+        while (linea <= a.NumLineasComunidades && LeeNumero(Columnas(a.LineasComunidades[linea].vista(), 1, 2), v) &&
+               v == c) {
+            ++zonas;
+            ++linea;
+        }
+        zona += zonas == 0 ? 1 : zonas;
+    }
+    if (linea != a.NumLineasComunidades + 1)
+        fallo("comunida", linea, "las líneas de zona van por orden de comunidad");
+    if (zona != 65)
+        fallo("comunida", 0, "64 zonas");
+    for (int z = 1; z <= 64; ++z) {
+        const std::string cod = a.TablaCodigosZona[z].str();
+        const int k = cod[0] - '0';
+        bool hay = false;
+        for (int l = 1; l <= a.NumLineasCentros[k] && !hay; ++l)
+            hay = col(a.LineasCentros[k][l].vista(), 1) == cod[1];
+        if (!hay)
+            fallo("comunida", z, "la zona " + cod + " tiene centros en LU" + cod.substr(0, 1));
+    }
+    if (a.NumWebComunidades != 19)
+        fallo("comuint", 0, "COMUINT tiene 19 líneas");
+    for (int c = 1; c <= a.NumWebComunidades; ++c)
+        if (a.WebComunidades[c].empty())
+            fallo("comuint", c, "cada comunidad tiene dirección web");
+}
+
+// Catalan (LU4) and Madrid (LU2) runs and their column-45 codes.
+void ordenCentros()
+{
+    const Almacen &a = almacen();
+    std::set<std::string> comarcas, areas;
+    for (int i = 1; i <= a.NumLineasComarcas; ++i)
+        comarcas.insert(a.CodigosComarcas[i].str());
+    for (int i = 1; i <= a.NumLineasComarcasM; ++i)
+        areas.insert(a.CodigosZonasMadrid[i].str());
+
+    const std::string valencia = "2314", cataluna = "5A6789";
+    bool enCataluna = false;
+    for (int l = 1; l <= a.NumLineasCentros[4]; ++l) {
+        const std::string_view t = a.LineasCentros[4][l].vista();
+        const char z = col(t, 1);
+        if (!enCataluna && (z == '5' || z == 'A'))
+            enCataluna = true;
+        if (enCataluna && cataluna.find(z) == std::string::npos)
+            fallo("lu4", l, "las líneas catalanas van desde la primera \"5\"/\"A\" hasta el final");
+        if (!enCataluna && valencia.find(z) == std::string::npos)
+            fallo("lu4", l, "antes de Cataluña solo hay líneas valencianas");
+        if (enCataluna) {
+            const std::string cod{z == 'A' ? '5' : z, col(t, 45)};
+            if (comarcas.count(cod) == 0)
+                fallo("lu4", l, "la columna 45 es una comarca o entrada de Barcelona (" + cod + ")");
+        }
+    }
+    const std::string madrid = "8H9ABC";
+    int inicio = 0, fin = 0;
+    for (int l = 1; l <= a.NumLineasCentros[2]; ++l) {
+        const char z = col(a.LineasCentros[2][l].vista(), 1);
+        if (inicio == 0 && z == '8')
+            inicio = l;
+        if (fin == 0 && z == 'D')
+            fin = l;
+    }
+    if (inicio == 0 || fin == 0 || fin < inicio)
+        fallo("lu2", 0, "las líneas de Madrid empiezan con una línea \"8\" antes de la primera \"D\"");
+    for (int l = 1; l <= a.NumLineasCentros[2]; ++l) {
+        const std::string_view t = a.LineasCentros[2][l].vista();
+        const bool dentro = l >= inicio && l < fin;
+        if (dentro != (madrid.find(col(t, 1)) != std::string::npos))
+            fallo("lu2", l, "todas las líneas de Madrid, y solo ellas, van de la primera \"8\" a la primera \"D\"");
+        if (dentro) {
+            const std::string cod{col(t, 1) == 'H' ? '8' : col(t, 1), col(t, 45)};
+            if (areas.count(cod) == 0)
+                fallo("lu2", l, "la columna 45 es un área de comarcasm (" + cod + ")");
+        }
+    }
+}
+
+void lugares(const char *fichero, const Tabla<TBloqueLugares, 1, 4> &bloques, int tipo)
+{
+    const Almacen &a = almacen();
+    const Cabeceras fp = cabeceras(a.LineasFP, a.NumLineasFP), fp2 = cabeceras(a.LineasFP2, a.NumLineasFP2);
+    for (int k = 1; k <= 4; ++k)
+        for (int r = 1; r <= 1100; ++r) {
+            const TFilaLugar &f = bloques[k][r];
+            const bool centro = r <= a.NumLineasCentros[k] && col(a.LineasCentros[k][r].vista(), 2) != ' ';
+            if (f.Num < 0 || f.Num > 25 || (!centro && f.Num != 0)) {
+                fallo(fichero, r, "bloque " + std::to_string(k) + ": cuenta fuera de 0..25 o fila sin centro");
+                continue;
+            }
+            for (int i = 1; i <= f.Num; ++i) {
+                const int t = f.Titulos[i];
+                bool bien;
+                if (tipo == 1)
+                    bien = t >= 1 && t <= a.NumLineasFP && !fp.esCabecera(t);
+                else if (tipo == 2)
+                    bien = t >= 1 && t <= a.NumLineasFP2 && !fp2.esCabecera(t);
+                else
+                    bien = t >= 1 && t + 9 <= a.NumLineasFPIP && col(a.LineasFPIP[t + 9].vista(), 2) != '-';
+                if (!bien)
+                    fallo(fichero, r, "bloque " + std::to_string(k) + ": el título " + std::to_string(t) +
+                                          " no es una línea de título");
+            }
+        }
+}
+
+template <int Hi>
+bool profesionesValidas(const Tabla<int32_t, 1, Hi> &p)
+{
+    for (int i = 1; i <= Hi; ++i)
+        if (p[i] < 0 || p[i] > almacen().NumProfesiones)
+            return false;
+    return true;
+}
+
+void titulosFP()
+{
+    const Almacen &a = almacen();
+    for (int tipo = 1; tipo <= 2; ++tipo) {
+        const char *fichero = tipo == 1 ? "fp" : "fp2";
+        const TTablaLineas &t = tipo == 1 ? a.LineasFP : a.LineasFP2;
+        const int n = tipo == 1 ? a.NumLineasFP : a.NumLineasFP2;
+        bool artes = false;
+        for (int l = 1; l <= n; ++l) {
+            const std::string_view x = t[l].vista();
+            const bool cab = col(x, 1) == '-';
+            if (cab && col(x, 2) == '|')
+                artes = true;
+            else if (cab && artes)
+                fallo(fichero, l, "las familias \"-|\" de artes van después de todas las demás");
+            if (tipo == 1) {
+                const TRegFPS &r = a.TablaFPS[l];
+                if (cab) {
+                    bool cero = r.Familia == 0;
+                    for (int i = 1; i <= 4; ++i) cero = cero && r.Itinerario[i] == 0;
+                    for (int i = 1; i <= 13; ++i) cero = cero && r.Requisito[i] == 0;
+                    for (int i = 1; i <= 6; ++i) cero = cero && r.Profesion[i] == 0;
+                    if (!cero)
+                        fallo("datfps", l, "el registro de una cabecera de familia es cero");
+                    continue;
+                }
+                if (r.Familia < 0 || r.Familia > 26 || r.Itinerario[1] < 1 || r.Itinerario[1] > 13)
+                    fallo("datfps", l, "familia en 0..26 y primer itinerario en 1..13");
+                for (int i = 1; i <= 13; ++i)
+                    if (r.Requisito[i] < 0 || r.Requisito[i] > a.NumLineasRequisitosFP)
+                        fallo("datfps", l, "los requisitos son líneas de REQFP");
+                if (!profesionesValidas(r.Profesion))
+                    fallo("datfps", l, "las profesiones son líneas de PROFESIO");
+            } else {
+                const TRegFPM &r = a.TablaFPM[l];
+                if (cab && (r.Familia != 0 || r.Profesion[1] != 0))
+                    fallo("datfpm", l, "el registro de una cabecera de familia es cero");
+                if (!cab && (r.Familia < 0 || r.Familia > 26 || !profesionesValidas(r.Profesion)))
+                    fallo("datfpm", l, "familia en 0..26 y profesiones de PROFESIO");
+            }
+        }
+        if (!artes || n == 0 || col(t[n].vista(), 1) == '-')
+            fallo(fichero, n, "hay familias \"-|\" y el fichero acaba con un título de Escuelas de Arte");
+        for (int l = n + 1; l <= 200; ++l)
+            if (tipo == 1 ? a.TablaFPS[l].Familia != 0 || a.TablaFPS[l].Itinerario[1] != 0 : a.TablaFPM[l].Familia != 0)
+                fallo(tipo == 1 ? "datfps" : "datfpm", l, "los registros tras la última línea son cero");
+    }
+    // The arts-school requirements of the last grado superior title.
+    const TRegFPS &ultimo = a.TablaFPS[a.NumLineasFP];
+    for (int i = 1; i <= 13; ++i)
+        if (ultimo.Requisito[i] != 0 && (ultimo.Requisito[i] < 30 || ultimo.Requisito[i] > 35))
+            fallo("datfps", a.NumLineasFP, "el último título pide los requisitos de Escuelas de Arte (REQFP 30-35)");
+    if (a.NumLineasRequisitosFP != 37)
+        fallo("reqfp", 0, "REQFP tiene 37 líneas");
+}
+
+void familias()
+{
+    const Almacen &a = almacen();
+    if (a.NumLineasFamilias != 49)
+        fallo("familias", 0, "familias tiene 49 líneas");
+    for (int l = 1; l <= 26; ++l)
+        if (col(a.LineasFamilias[l].vista(), 1) != CodigosFamilia[size_t(l - 1)] || a.LineasFamilias[l].size() < 2)
+            fallo("familias", l, "la familia lleva su código (1-9, A-Q) en la columna 1");
+    for (int l : {27, 28, 29, 39, 49})
+        if (!a.LineasFamilias[l].empty())
+            fallo("familias", l, "las líneas 27-29, 39 y 49 están vacías");
+    const int cabFP = int(cabeceras(a.LineasFP, a.NumLineasFP).lineas.size());
+    const int cabFP2 = int(cabeceras(a.LineasFP2, a.NumLineasFP2).lineas.size());
+    for (int l = 30; l <= 48; ++l) {
+        if (l == 39)
+            continue;
+        const int max = l < 39 ? cabFP2 : cabFP;
+        for (int c = 1; c <= 5; c += 2) {
+            int f = 0;
+            if (!LeeNumero(Columnas(a.LineasFamilias[l].vista(), c, c + 1), f) || f < 0 || f > max)
+                fallo("familias", l, "los grupos nombran cabeceras de FP (superior) o FP2 (medio)");
+        }
+        if (a.LineasFamilias[l].size() < 7)
+            fallo("familias", l, "el grupo tiene nombre");
+    }
+}
+
+void pcpiYCertificados()
+{
+    const Almacen &a = almacen();
+    if (a.NumLineasFPIP < 11 || col(a.LineasFPIP[9].vista(), 1) != '0')
+        fallo("fpip", 9, "nueve grupos, el noveno con el código 0");
+    for (int l = 10; l <= a.NumLineasFPIP; ++l) {
+        const std::string_view t = a.LineasFPIP[l].vista();
+        if (CodigosFamilia.find(col(t, 1)) == std::string::npos)
+            fallo("fpip", l, "la columna 1 es un código de familia");
+        if (col(t, 2) == '-' && Columnas(t, 3, 5) != "   ")
+            fallo("fpip", l, "una cabecera \"X-\" va seguida de tres blancos");
+    }
+    for (int l = 1; l <= 9; ++l)
+        for (char c : Columnas(a.LineasCertificados[l].vista(), 1, 8))
+            if (c != ' ' && CodigosFamilia.find(c) == std::string::npos)
+                fallo("certifica", l, "el grupo nombra códigos de familia");
+    for (int l = 10; l <= a.NumLineasCertificados; ++l)
+        if (CodigosFamilia.find(col(a.LineasCertificados[l].vista(), 1)) == std::string::npos)
+            fallo("certifica", l, "la columna 1 es un código de familia");
+    if (a.NumLineasCertificados < 11)
+        fallo("certifica", 0, "nueve grupos y al menos una familia");
+}
+
+void grados()
+{
+    const Almacen &a = almacen();
+    std::set<int> codigos;
+    for (int d = 1; d <= 300; ++d) {
+        const TRegGrado &r = a.TablaGrados[d];
+        if (d > a.NumLineasCarreras) {
+            if (r.Rama != 0 || r.Codigo != 0 || a.UniversidadesCarrera[d].Num != 0)
+                fallo("datgrados", d, "los registros tras la última línea de carreran son cero");
+            continue;
+        }
+        if (r.Rama < 1 || r.Rama > 5)
+            fallo("datgrados", d, "rama en 1..5");
+        if (r.Codigo < 1 || !codigos.insert(r.Codigo).second)
+            fallo("datgrados", d, "código de grado único");
+        if (r.GrupoParecido < 0 || (r.GrupoParecido > 0 && a.LineasTrabajo[r.GrupoParecido].empty()))
+            fallo("datgrados", d, "el grupo parecido es una línea de carreranB");
+        if (r.Itinerario1 < 1 || r.Itinerario1 > 12 || r.Itinerario2 < 0 || r.Itinerario2 > 12)
+            fallo("datgrados", d, "itinerarios en 1..12");
+        if (!profesionesValidas(r.Profesion) || r.Familia < 0 || r.Familia > 26)
+            fallo("datgrados", d, "profesiones de PROFESIO y familia en 0..26");
+        const TListaCarrera &u = a.UniversidadesCarrera[d], &n = a.NotasCorteCarrera[d];
+        if (u.Num > 100 || u.Num != n.Num)
+            fallo("datcarn", d, "una nota por universidad, hasta 100");
+        for (int i = 1; i <= u.Num && i <= 100; ++i) {
+            if (u.Valores[i] < 1 || u.Valores[i] > a.NumUniversidades)
+                fallo("datcarn", d, "las universidades son líneas de LUGAR");
+            if (n.Valores[i] < 10)
+                fallo("datcarn", d, "notas en décimas >= 10");
+        }
+    }
+    if (a.NumUniversidadesDobles != a.NumUniversidades)
+        fallo("dobles", 0, "una cabecera por línea de LUGAR");
+    for (int u = 1; u <= a.NumUniversidadesDobles && u <= a.NumUniversidades; ++u) {
+        if (a.ComunidadDobles[u] != a.ComunidadUniversidad[u] ||
+            QuitaBlancos(a.NombresDobles[u].vista()) != QuitaBlancos(a.NombresUniversidades[u].vista()))
+            fallo("dobles", u, "las cabeceras siguen el orden de LUGAR");
+        for (int j = 1; j <= a.DoblesUniversidad[u][0]; ++j)
+            if (a.CarreraDobleA[u][j] == 0 || a.CarreraDobleB[u][j] == 0)
+                fallo("dobles", u, "los códigos de una doble titulación son grados de datgrados");
+    }
+    for (int u = 1; u <= a.NumUniversidades; ++u)
+        if (a.ComunidadUniversidad[u] < 1 || a.ComunidadUniversidad[u] > 19)
+            fallo("lugar", u, "comunidad en 1..19");
+    for (int k = 1; k <= a.NumLineasOtros; ++k)
+        if (!profesionesValidas(a.TablaOtros[k].Profesion))
+            fallo("datot", k, "las profesiones son líneas de PROFESIO");
+    if (a.NumLineasOtros > 50)
+        fallo("otros", 0, "hasta 50 estudios");
+}
+
+void comarcas()
+{
+    const Almacen &a = almacen();
+    for (int id = 1; id <= 41; ++id)
+        if (a.NombresComarcas[id].empty())
+            fallo("comarcas", id, "falta la comarca " + std::to_string(id));
+    if (QuitaBlancos(a.NombresComarcas[37]) != AWin1252(QStringLiteral("Barcelonès")))
+        fallo("comarcas", 37, "la comarca 37 es el Barcelonès");
+    if (a.NumLineasComarcas < 42 || a.NumLineasComarcas > 60)
+        fallo("comarcas", a.NumLineasComarcas, "entradas de Barcelona de la línea 42 a la 60 como mucho");
+    for (int area = 1; area <= 28; ++area) {
+        const int l1 = a.LineasAreaMadrid[area][1];
+        if (l1 == 0) {
+            fallo("comarcasm", 0, "el área " + std::to_string(area) + " tiene al menos una línea");
+            continue;
+        }
+        for (int i = 2; i <= 3; ++i) {
+            const int li = a.LineasAreaMadrid[area][i];
+            if (li != 0 && a.CodigosZonasMadrid[li] != a.CodigosZonasMadrid[l1])
+                fallo("comarcasm", li, "las líneas de un área comparten su código");
+        }
+    }
+    int porArea[29] = {};
+    for (int l = 1; l <= a.NumLineasComarcasM; ++l) {
+        const int id = a.AreaZonaMadrid[l];
+        if (id < 1 || id > 28 || ++porArea[id] > 3)
+            fallo("comarcasm", l, "áreas 1..28 con 1 a 3 líneas");
+    }
+}
+
+void profesiones()
+{
+    Almacen &a = almacen();
+    QByteArray datos;
+    if (!LeerFichero("PROFESIO", datos)) {
+        fallo("profesio", 0, "falta PROFESIO");
+        return;
+    }
+    std::set<std::string> codigos;
+    for (int l = 1; l <= a.NumLineasActividades; ++l)
+        codigos.insert(std::string(Columnas(a.LineasActividades[l].vista(), 1, 4)));
+    if (a.NumLineasActividades > 30)
+        fallo("activida", 0, "hasta 30 actividades");
+    int k = 0;
+    RecorrerLineas(std::string_view(datos.constData(), size_t(datos.size())), [&](std::string_view linea) {
+        ++k;
+        const std::string l = std::string(linea) + std::string(22, ' ');
+        const std::string c1(Columnas(l, 1, 4)), c2(Columnas(l, 6, 9));
+        if (codigos.count(c1) == 0 || (c2 != "    " && codigos.count(c2) == 0))
+            fallo("profesio", k, "los códigos de actividad están en ACTIVIDA");
+        if (EstaVacia(Columnas(l, 11, 50)))
+            fallo("profesio", k, "la profesión tiene nombre");
+    });
+    a.NumProfesiones = k;
+    if (k > 250)
+        fallo("profesio", 0, "hasta 250 profesiones");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: rumbora_validador <carpeta del programa>\n");
+        return 2;
+    }
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "no existe la carpeta %s\n", argv[1]);
+        return 2;
+    }
+    InstalarPresentador([](TipoMensaje, const QString &t) {
+        fallo("(cargador)", 0, "mensaje al cargar: " + t.toStdString());
+    });
+    try {
+        cargar();
+        profesiones();
+        comunidades();
+        ordenCentros();
+        lugares("datluggs", almacen().LugaresGS, 1);
+        lugares("datluggm", almacen().LugaresGM, 2);
+        lugares("datlugip", almacen().LugaresIP, 3);
+        titulosFP();
+        familias();
+        pcpiYCertificados();
+        grados();
+        comarcas();
+    } catch (const std::exception &e) {
+        fallo("(cargador)", 0, std::string("error al cargar: ") + e.what());
+    }
+    if (almacen().Abortar)
+        fallo("(cargador)", 0, "un cargador pidió abortar");
+    std::printf(fallos ? "%d reglas rotas\n" : "datos correctos\n", fallos);
+    return fallos ? 1 : 0;
+}
