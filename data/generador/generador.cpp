@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <QFile>
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -69,6 +71,7 @@ public:
         comarcas();
         comarcasMadrid();
         centros();
+        textos();
     }
 
 private:
@@ -778,6 +781,36 @@ private:
         escribirBytes("datluggs", CodificarDatLug(*gs));
         escribirBytes("datluggm", CodificarDatLug(*gm));
         escribirBytes("datlugip", CodificarDatLug(*ip));
+    }
+
+    // Captions: one "number TAB text" line each, 1..749 in order; the file
+    // has no line end after its last line.
+    void textos()
+    {
+        const QString ruta = QDir(fuente_).filePath(QStringLiteral("textos.txt"));
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErrorFuente(ruta, 0, QStringLiteral("no se puede leer"));
+        const QStringList lineas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        std::vector<std::string> salida;
+        int numero = 0;
+        for (int i = 0; i < lineas.size(); ++i) {
+            QString l = lineas[i];
+            if (l.endsWith(QLatin1Char('\r')))
+                l.chop(1);
+            if (l.isEmpty() && i == lineas.size() - 1)
+                break;
+            Nodo n;
+            n.fichero = ruta;
+            n.linea = i + 1;
+            const qsizetype tab = l.indexOf(QLatin1Char('\t'));
+            if (tab < 0 || l.left(tab).toInt() != ++numero)
+                n.error(QStringLiteral("se esperaba el rótulo %1, un tabulador y su texto").arg(numero));
+            salida.push_back(cabe(l.mid(tab + 1), 69, n));
+        }
+        if (numero != 749)
+            throw ErrorFuente(ruta, numero, QStringLiteral("hacen falta 749 rótulos"));
+        EscribirFichero(QDir(salida_).filePath(QStringLiteral("textos")), UnirLineas(salida, false));
     }
 
     QString fuente_, mapas_, salida_;

@@ -6,6 +6,7 @@
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 #include "core/mensajes.h"
+#include "core/textos.h"
 #include "platform/ficheros.h"
 
 #include <QCoreApplication>
@@ -423,6 +424,29 @@ void profesiones()
         fallo("profesio", 0, "hasta 250 profesiones");
 }
 
+// textos: 749 lines, each caption within its maximum length (90 and 491
+// ship longer and are cut when loaded), the other lines blank.
+void textos()
+{
+    Almacen &a = almacen();
+    int32_t n = 0;
+    CargarLineas75("textos", a.LineasTrabajo75, n, 75);
+    if (n != NumTextos)
+        fallo("textos", n, "el fichero tiene 749 líneas");
+    QByteArray datos;
+    if (LeerFichero("textos", datos) && datos.endsWith('\n'))
+        fallo("textos", n, "sin fin de línea tras la última línea");
+    CargarTextos("textos", a.LineasTextos);
+    for (int k = 1; k <= NumTextos; ++k) {
+        const int largo = int(a.LineasTextos[k].size());
+        const int maximo = LongitudMaximaTexto(k);
+        if (maximo == 0 && largo > 0)
+            fallo("textos", k, "una línea que no es rótulo va en blanco");
+        else if (largo > maximo && k != 90 && k != 491)
+            fallo("textos", k, "el rótulo cabe en " + std::to_string(maximo) + " caracteres");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -452,6 +476,7 @@ int main(int argc, char **argv)
         pcpiYCertificados();
         grados();
         comarcas();
+        textos();
     } catch (const std::exception &e) {
         fallo("(cargador)", 0, std::string("error al cargar: ") + e.what());
     }
