@@ -5,7 +5,6 @@
 AplicacionRumbora::AplicacionRumbora(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Rumbora10_11"));
-    setApplicationDisplayName(QStringLiteral("Rumbora 2010-2011"));
 }
 
 bool AplicacionRumbora::notify(QObject *receptor, QEvent *evento)

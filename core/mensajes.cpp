@@ -13,7 +13,7 @@ void presentarPorDefecto(TipoMensaje tipo, const QString &texto)
         if (tipo == TipoMensaje::Error)
             QMessageBox::critical(nullptr, QStringLiteral("Error"), texto);
         else
-            QMessageBox::information(nullptr, QApplication::applicationDisplayName(), texto);
+            QMessageBox::information(nullptr, QStringLiteral("Rumbora"), texto);
     } else {
         std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
     }
