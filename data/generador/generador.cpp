@@ -6,6 +6,8 @@
 #include "core/cadenas.h"
 #include "core/escritores.h"
 #include "core/registros.h"
+#include "data/generador/cuestionarios.h"
+#include "data/generador/descripciones.h"
 #include "data/generador/fuente.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,43 @@ QString clave(const QString &s) { return s.trimmed().toCaseFolded(); }
 // The characters handed out as comarca and area characters of column 45.
 const char *const LetrasColumna45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
 
+// A line of FP or FP2 with the source item it comes from.
+struct LineaFP {
+    bool cabecera = false;
+    bool artes = false;
+    QString clave;       // a title's key; empty for a heading
+    std::string texto;   // the line as written
+    Nodo nodo;
+};
+
+// A degree as the describing files need it.
+struct Grado {
+    int codigo = 0;
+    int rama = 0;
+    QString nombre;
+    QStringList profesiones;
+    Nodo nodo;
+};
+
+template <class T>
+void anadir(std::vector<T> &destino, const std::vector<T> &mas)
+{
+    destino.insert(destino.end(), mas.begin(), mas.end());
+}
+
+// A layout routine's result; its length fault becomes a fault of the source line.
+template <class F>
+auto bloque(const Nodo &n, F &&hacer) -> decltype(hacer())
+{
+    try {
+        return hacer();
+    } catch (const std::length_error &e) {
+        n.error(ATexto(e.what()));
+    }
+}
+template <class F>
+std::string texto(const Nodo &n, F &&hacer) { return bloque(n, std::forward<F>(hacer)); }
+
 class Generador {
 public:
     Generador(const QString &fuente, const QString &mapas, const QString &salida)
@@ -72,6 +111,11 @@ public:
         comarcasMadrid();
         centros();
         textos();
+        descripcionesFP(true);
+        descripcionesFP(false);
+        fps();
+        descripcionesOtros();
+        gradosTxt();
     }
 
 private:
@@ -116,6 +160,7 @@ private:
     {
         std::vector<std::string> act, prof;
         QSet<QString> codigos;
+        const auto frases = FrasesDeProfesiones(fuente_);
         for (const Nodo &a : leer(QStringLiteral("profesiones.txt"))) {
             a.soloAtributos({});
             const QString cod = a.campo(0);
@@ -131,8 +176,11 @@ private:
                 segundaActividad_.push_back({otra, p});
                 if (profesiones_.contains(clave(p.campo(0))))
                     p.error(QStringLiteral("profesión repetida"));
+                // Columns 51-56: the profession's two short sentences.
+                const auto f = frases.value(clave(p.campo(0)));
                 prof.push_back(Ajustar(win(cod, p), 4) + ' ' + Ajustar(win(otra, p), 4) + ' ' +
-                               cabe(p.campo(0), 40, p));
+                               Ajustar(cabe(p.campo(0), 40, p), 40) + NumeroDerecha(f.first, 3) +
+                               NumeroDerecha(f.second, 3));
                 profesiones_.insert(clave(p.campo(0)), int(prof.size()));
             }
         }
@@ -188,8 +236,12 @@ private:
         QHash<QString, int> &cabeceras = superior ? cabeceraGS_ : cabeceraGM_;
         int numCabecera = 0;
         bool artes = false;
+        std::vector<LineaFP> &anotadas = superior ? lineasGS_ : lineasGM_;
         for (const Nodo &h : leer(nombre)) {
-            h.soloAtributos({QStringLiteral("fam"), QStringLiteral("artes")});
+            if (superior)
+                h.soloAtributos({QStringLiteral("fam"), QStringLiteral("artes"), QStringLiteral("ramas")});
+            else
+                h.soloAtributos({QStringLiteral("fam"), QStringLiteral("artes")});
             const bool esArte = h.tiene(QStringLiteral("artes"));
             if (artes && !esArte)
                 h.error(QStringLiteral("las familias de artes van al final"));
@@ -199,6 +251,7 @@ private:
             ++numCabecera;
             if (!esArte)
                 cabeceras.insert(h.atributo(QStringLiteral("fam")), numCabecera);
+            anotadas.push_back({true, esArte, QString(), lineas.back(), h});
             for (const Nodo &t : h.hijos) {
                 if (superior)
                     t.soloAtributos({QStringLiteral("iti"), QStringLiteral("req"), QStringLiteral("prof")});
@@ -213,6 +266,7 @@ private:
                 lineas.push_back(texto);
                 const int k = int(lineas.size());
                 titulos.insert(cl, k);
+                anotadas.push_back({false, esArte, cl, texto, t});
                 if (k > 200)
                     t.error(QStringLiteral("más de 200 líneas"));
                 if (superior) {
@@ -291,7 +345,7 @@ private:
 
     void fpip()
     {
-        std::vector<std::string> grupos, lineas;
+        std::vector<std::string> grupos, lineas, modulos;
         for (const Nodo &n : leer(QStringLiteral("pcpi.txt"))) {
             if (n.campo(0) == QLatin1String("grupos")) {
                 for (const Nodo &g : n.hijos)
@@ -304,22 +358,50 @@ private:
             familia(n.campo(0), n);
             const std::string cod = cabe(n.campo(0), 1, n);
             lineas.push_back(cod + "-   " + cabe(n.campo(1), 55, n));
+            // A heading's block holds only a label.
+            anadir(modulos, bloque(n, [&] { return descripcion::BloqueIP({"Familia: " + win(n.campo(1), n)}, {}); }));
             for (const Nodo &t : n.hijos) {
                 t.soloAtributos({});
                 if (tituloIP_.contains(t.campo(0)))
                     t.error(QStringLiteral("clave repetida"));
                 lineas.push_back(cod + cabe(t.campo(1), 59, t));
                 tituloIP_.insert(t.campo(0), int(lineas.size()) + 9); // after the nine group lines
+                std::vector<std::string> mod, emp;
+                for (const Nodo &d : t.hijos) {
+                    d.soloAtributos({});
+                    const QString tipo = d.campo(0);
+                    if (tipo != QStringLiteral("módulo") && tipo != QStringLiteral("empleo"))
+                        d.error(QStringLiteral("se esperaba \"módulo | ...\" o \"empleo | ...\""));
+                    (tipo == QStringLiteral("módulo") ? mod : emp).push_back("- " + win(d.campo(1), d));
+                }
+                if (mod.empty() || emp.empty())
+                    t.error(QStringLiteral("un programa lleva sus módulos y empleos"));
+                anadir(modulos, bloque(t, [&] { return descripcion::BloqueIP(mod, emp); }));
             }
         }
         grupos.insert(grupos.end(), lineas.begin(), lineas.end());
         escribir("fpip", grupos);
+        escribir("ipmodulos", modulos);
     }
 
     void certificados()
     {
-        std::vector<std::string> grupos, lineas;
+        std::vector<std::string> grupos, lineas, requisitos, horas;
+        QSet<QChar> digitos;
         for (const Nodo &n : leer(QStringLiteral("certificados.txt"))) {
+            if (n.campo(0) == QLatin1String("requisitos")) {
+                for (const Nodo &r : n.hijos) {
+                    r.soloAtributos({});
+                    const QString d = r.campo(0);
+                    if (d.size() != 1 || d != QString::number(int(requisitos.size()) + 1))
+                        r.error(QStringLiteral("los requisitos van numerados del 1 al 9"));
+                    digitos.insert(d[0]);
+                    requisitos.push_back(cabe(d, 1, r) + cabe(r.campo(1), 29, r));
+                }
+                if (requisitos.size() != 9)
+                    n.error(QStringLiteral("hacen falta 9 requisitos"));
+                continue;
+            }
             if (n.campo(0) == QLatin1String("grupos")) {
                 for (const Nodo &g : n.hijos) {
                     for (QChar c : g.campo(0))
@@ -334,13 +416,25 @@ private:
             familia(n.campo(0), n);
             const std::string cod = cabe(n.campo(0), 1, n);
             lineas.push_back(cod + '-' + cabe(n.campo(1), 58, n));
+            horas.push_back('-' + win(n.campo(1), n));
             for (const Nodo &t : n.hijos) {
-                t.soloAtributos({});
+                t.soloAtributos({QStringLiteral("req"), QStringLiteral("horas")});
                 lineas.push_back(cod + cabe(t.campo(0), 59, t));
+                for (QChar c : t.atributo(QStringLiteral("req")))
+                    if (!digitos.contains(c))
+                        t.error(QStringLiteral("requisito \"%1\" desconocido").arg(c));
+                const std::string req = win(t.atributo(QStringLiteral("req")), t);
+                const int h = t.numeroAtributo(QStringLiteral("horas"));
+                const std::string desc = win(t.campo(1), t);
+                horas.push_back(texto(t, [&] { return descripcion::LineaCertificadoH(req, h, desc); }));
             }
         }
+        if (requisitos.empty())
+            throw ErrorFuente(QStringLiteral("certificados.txt"), 0, QStringLiteral("faltan los requisitos"));
         grupos.insert(grupos.end(), lineas.begin(), lineas.end());
         escribir("certifica", grupos);
+        requisitos.insert(requisitos.end(), horas.begin(), horas.end());
+        escribir("certificah", requisitos);
     }
 
     void otros()
@@ -350,6 +444,7 @@ private:
         for (const Nodo &n : leer(QStringLiteral("otros.txt"))) {
             n.soloAtributos({QStringLiteral("prof")});
             lineas.push_back(cabe(n.campo(0), 40, n));
+            otros_.push_back(n);
             if (lineas.size() > 50)
                 n.error(QStringLiteral("más de 50 estudios"));
             profesionesDe(n, (*tabla)[int(lineas.size())].Profesion);
@@ -416,6 +511,7 @@ private:
                 if (k > 300)
                     d.error(QStringLiteral("más de 300 grados"));
                 carrera_.insert(clave(d.campo(1)), codigo);
+                grados_.push_back({codigo, rama, d.campo(1), d.lista(QStringLiteral("prof")), d});
                 TRegGrado &r = (*tabla)[k];
                 r.Rama = rama;
                 r.Codigo = codigo;
@@ -813,7 +909,249 @@ private:
         EscribirFichero(QDir(salida_).filePath(QStringLiteral("textos")), UnirLineas(salida, false));
     }
 
+    // The description files of the study lists, keyed like the lists' items.
+    std::map<QString, Nodo> porClave(const QString &nombre, bool plegar)
+    {
+        std::map<QString, Nodo> m;
+        for (const Nodo &n : leer(nombre)) {
+            const QString k = plegar ? clave(n.campo(0)) : n.campo(0);
+            if (m.count(k))
+                n.error(QStringLiteral("descripción repetida"));
+            m[k] = n;
+        }
+        return m;
+    }
+    static void sinUsar(const std::map<QString, Nodo> &m, const QSet<QString> &usadas)
+    {
+        for (const auto &[k, n] : m)
+            if (!usadas.contains(k))
+                n.error(QStringLiteral("\"%1\" no es un estudio de la lista").arg(n.campo(0)));
+    }
+
+    // "Duración: ..." of a title: its own text, or the usual one for its hours.
+    std::string duracion(const Nodo &d)
+    {
+        if (d.tiene(QStringLiteral("dur")))
+            return win(QStringLiteral("Duración: ") + d.atributo(QStringLiteral("dur")), d);
+        const int h = d.numeroAtributo(QStringLiteral("horas"));
+        QString t;
+        if (h == 2000)
+            t = QStringLiteral("Dos cursos");
+        else if (h == 1700)
+            t = QStringLiteral("Curso y medio");
+        else if (h >= 1300 && h <= 1400)
+            t = QStringLiteral("Un curso y un trimestre");
+        else
+            d.error(QStringLiteral("se esperaba \"horas: 1300, 1400, 1700 o 2000\" o \"dur: texto\""));
+        return win(QStringLiteral("Duración: %1 (%2 horas)").arg(t).arg(h), d);
+    }
+
+    // asignafp / asignagm: a header and 25 lines per FP / FP2 line.
+    void descripcionesFP(bool superior)
+    {
+        const QString nombre = superior ? QStringLiteral("descripciones_fp_superior.txt")
+                                        : QStringLiteral("descripciones_fp_medio.txt");
+        const auto desc = porClave(nombre, false);
+        QSet<QString> usadas;
+        std::vector<std::string> salida;
+        const std::vector<LineaFP> &fp = superior ? lineasGS_ : lineasGM_;
+        for (size_t i = 0; i < fp.size(); ++i) {
+            const LineaFP &l = fp[i];
+            salida.push_back(descripcion::CabeceraBloque(int(i) + 1, l.texto));
+            if (l.cabecera) {
+                salida.resize(salida.size() + descripcion::LineasBloqueFP);
+                continue;
+            }
+            const auto it = desc.find(l.clave);
+            if (it == desc.end())
+                l.nodo.error(QStringLiteral("el título %1 no tiene descripción en %2").arg(l.clave, nombre));
+            usadas.insert(l.clave);
+            const Nodo &d = it->second;
+            d.soloAtributos({QStringLiteral("horas"), QStringLiteral("dur")});
+            std::vector<std::string> empleos, modulos;
+            for (const Nodo &h : d.hijos) {
+                h.soloAtributos({});
+                if (h.campo(0) == QStringLiteral("empleo")) {
+                    empleos.push_back(cabe(h.campo(1), descripcion::AnchoLinea, h));
+                } else if (h.campo(0) == QStringLiteral("módulo")) {
+                    int horas = 0;
+                    if (!h.campo(2).isEmpty())
+                        horas = h.numero(2);
+                    const std::string m = win(h.campo(1), h);
+                    anadir(modulos, bloque(h, [&] { return descripcion::LineasModulo(m, horas); }));
+                } else {
+                    h.error(QStringLiteral("se esperaba \"empleo | ...\" o \"módulo | nombre | horas\""));
+                }
+            }
+            if (empleos.empty())
+                d.error(QStringLiteral("un título lleva al menos un empleo"));
+            const std::string dur = duracion(d);
+            anadir(salida, bloque(d, [&] { return descripcion::BloqueFP(empleos, dur, modulos); }));
+        }
+        sinUsar(desc, usadas);
+        escribir(superior ? "asignafp" : "asignagm", salida);
+    }
+
+    // FPS: the FP list with its modality columns 1 Artes, 2 Humanidades,
+    // 3 Ciencias, 4 Ciencias Sociales, 5 Ciencias-Ingeniería, 6 Ciencias de
+    // la Salud (7 unused). They come from the branches of knowledge that a
+    // family's titles lead to: branch 1 gives Artes to the artistic families
+    // and Humanidades to the others; branch b > 1 gives column b + 1.
+    void fps()
+    {
+        const bool todas[7] = {true, true, true, true, true, true, true};
+        const bool ninguna[7] = {};
+        std::vector<std::string> salida{descripcion::LineaFPS(ninguna, win(QStringLiteral("Elige un Ciclo de Grado Superior:"), Nodo())),
+                                        descripcion::LineaFPS(todas, "-CICLOS DE GRADO SUPERIOR")};
+        const QSet<QString> artisticas{QStringLiteral("4"), QStringLiteral("D")};
+        bool col[7] = {};
+        for (const LineaFP &l : lineasGS_) {
+            if (l.cabecera) {
+                const Nodo &h = l.nodo;
+                std::fill(std::begin(col), std::end(col), false);
+                const QStringList ramas = h.lista(QStringLiteral("ramas"));
+                if (ramas.isEmpty())
+                    h.error(QStringLiteral("la familia necesita \"ramas:\" (1..5)"));
+                for (const QString &r : ramas) {
+                    bool ok = false;
+                    const int b = r.toInt(&ok);
+                    if (!ok || b < 1 || b > 5)
+                        h.error(QStringLiteral("rama \"%1\" fuera de 1..5").arg(r));
+                    if (b == 1)
+                        col[l.artes || artisticas.contains(h.atributo(QStringLiteral("fam"))) ? 0 : 1] = true;
+                    else
+                        col[b] = true;
+                }
+                salida.push_back(descripcion::LineaFPS(col, '-' + win(h.campo(0).toUpper(), h)));
+            } else {
+                salida.push_back(descripcion::LineaFPS(col, l.texto));
+            }
+        }
+        escribir("fps", salida);
+    }
+
+    // A source paragraph in lines of `ancho`; "* " opens a bullet item.
+    static std::vector<std::string> parrafo(const Nodo &p, const QString &textoFuente, int ancho)
+    {
+        const std::string t = win(textoFuente, p);
+        const bool vineta = t.rfind("* ", 0) == 0;
+        return bloque(p, [&] { return descripcion::Partir(t, ancho, vineta ? 2 : 0); });
+    }
+
+    // asignaot: a header and 50 lines per OTROS line, in sections.
+    void descripcionesOtros()
+    {
+        const auto desc = porClave(QStringLiteral("descripciones_otros.txt"), true);
+        QSet<QString> usadas;
+        std::vector<std::string> salida;
+        const QStringList obligadas{QStringLiteral("-LUGARES"), QStringLiteral("-REQUISITOS"), QStringLiteral("-SALIDAS")};
+        for (size_t i = 0; i < otros_.size(); ++i) {
+            const Nodo &o = otros_[i];
+            salida.push_back(descripcion::CabeceraBloque(int(i) + 1, win(o.campo(0), o)));
+            const auto it = desc.find(clave(o.campo(0)));
+            if (it == desc.end())
+                o.error(QStringLiteral("el estudio no tiene descripción en descripciones_otros.txt"));
+            usadas.insert(it->first);
+            const Nodo &d = it->second;
+            d.soloAtributos({});
+            std::vector<std::string> lineas;
+            QStringList secciones;
+            for (const Nodo &p : d.hijos) {
+                p.soloAtributos({});
+                if (p.campo(0).startsWith(QLatin1Char('-'))) {
+                    if (!lineas.empty())
+                        lineas.push_back("");
+                    lineas.push_back(cabe(p.campo(0), descripcion::AnchoLinea, p));
+                    secciones << p.campo(0);
+                } else {
+                    if (secciones.isEmpty())
+                        p.error(QStringLiteral("el texto va dentro de una sección \"-...\""));
+                    anadir(lineas, parrafo(p, p.campo(0), descripcion::AnchoLinea));
+                }
+            }
+            for (const QString &s : obligadas)
+                if (!secciones.contains(s))
+                    d.error(QStringLiteral("falta la sección %1").arg(s));
+            anadir(salida, bloque(d, [&] { return descripcion::BloqueOtros(lineas); }));
+        }
+        sinUsar(desc, usadas);
+        escribir("asignaot", salida);
+    }
+
+    // grados.txt: a section per degree under its key line; the headings are
+    // written as the degree window matches them.
+    void gradosTxt()
+    {
+        const auto desc = porClave(QStringLiteral("descripciones_grados.txt"), false);
+        QSet<QString> usadas;
+        // The usual plan of a degree and who it suits, by branch of knowledge.
+        static const char *const perfiles[6] = {
+            "",
+            "Te gusta leer, escribir y conocer otras culturas, el arte o la historia.",
+            "Te gustan las matemáticas y las ciencias, y quieres saber por qué ocurren las cosas.",
+            "Te interesa cómo funciona la sociedad: las personas, las empresas, las leyes y la comunicación.",
+            "Te gustan las matemáticas, la física y la tecnología, y disfrutas diseñando y resolviendo problemas.",
+            "Te interesan el cuerpo humano y la salud, y te gustaría cuidar y ayudar a las personas."};
+        static const char *const ramas[6] = {"", "Arte y Humanidades", "Ciencias", "Ciencias Sociales y Jurídicas",
+                                             "Ingeniería y Arquitectura", "Ciencias de la Salud"};
+        std::vector<std::string> salida;
+        for (const Grado &g : grados_) {
+            const QString k = QString::number(g.codigo);
+            const auto it = desc.find(k);
+            std::map<QString, std::vector<const Nodo *>> partes;
+            if (it != desc.end()) {
+                usadas.insert(k);
+                it->second.soloAtributos({});
+                for (const Nodo &p : it->second.hijos) {
+                    p.soloAtributos({});
+                    if (!QStringList{QStringLiteral("perfil"), QStringLiteral("estudio"), QStringLiteral("plan"),
+                                     QStringLiteral("salida")}.contains(p.campo(0)))
+                        p.error(QStringLiteral("se esperaba perfil, estudio, plan o salida"));
+                    partes[p.campo(0)].push_back(&p);
+                }
+            }
+            const Nodo &n = it != desc.end() ? it->second : g.nodo;
+            salida.push_back(texto(n, [&] { return descripcion::ClaveGrado(g.codigo); }));
+            salida.push_back("");
+            salida.push_back(win(g.nombre, g.nodo));
+            auto seccion = [&](const char *titulo, const QString &tipo, const QStringList &porDefecto) {
+                salida.push_back("");
+                salida.push_back(win(QString::fromUtf8(titulo), n));
+                const auto &ps = partes[tipo];
+                if (ps.empty())
+                    for (const QString &t : porDefecto)
+                        anadir(salida, parrafo(n, t, descripcion::AnchoGrados));
+                for (const Nodo *p : ps)
+                    anadir(salida, parrafo(*p, p->campo(1), descripcion::AnchoGrados));
+            };
+            seccion("Perfil del Alumno", QStringLiteral("perfil"), {QString::fromUtf8(perfiles[g.rama])});
+            seccion("Qué estudiaré", QStringLiteral("estudio"),
+                    {QStringLiteral("Primero, las materias básicas de la rama de %1; después, las propias del grado, "
+                                    "con prácticas y un trabajo final.").arg(QString::fromUtf8(ramas[g.rama]))});
+            seccion("Plan de Etudios", QStringLiteral("plan"),
+                    {QStringLiteral("Cuatro cursos de 60 créditos ECTS (240 en total), con prácticas externas y "
+                                    "un Trabajo Fin de Grado.")});
+            QStringList salidas;
+            for (const QString &p : g.profesiones)
+                salidas << QStringLiteral("* ") + p;
+            if (salidas.isEmpty())
+                salidas << QStringLiteral("Consulta las salidas del grado en la universidad que te interese.");
+            seccion("Salidas Profesionales", QStringLiteral("salida"), salidas);
+            salida.push_back("");
+        }
+        salida.push_back("<<");
+        for (const std::string &l : salida)
+            if (l.find("<<") != std::string::npos && l.rfind("<<", 0) != 0)
+                throw ErrorFuente(QStringLiteral("descripciones_grados.txt"), 0,
+                                  QStringLiteral("un texto no puede llevar \"<<\": %1").arg(ATexto(l)));
+        sinUsar(desc, usadas);
+        escribir("grados.txt", salida);
+    }
+
     QString fuente_, mapas_, salida_;
+    std::vector<LineaFP> lineasGS_, lineasGM_;
+    std::vector<Grado> grados_;
+    std::vector<Nodo> otros_;
     QHash<QString, int> profesiones_;
     std::vector<std::pair<QString, Nodo>> segundaActividad_;
     QHash<QString, int> familiaPorCodigo_;
@@ -843,6 +1181,7 @@ int main(int argc, char **argv)
     }
     try {
         Generador(args[1], args[2], args[3]).ejecutar();
+        EscribirCuestionarios(args[1], args[3]);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "rumbora_generador: %s\n", e.what());
         return 1;

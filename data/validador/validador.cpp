@@ -7,6 +7,7 @@
 #include "core/cargadores.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
+#include "data/validador/cuestionarios.h"
 #include "platform/ficheros.h"
 
 #include <QCoreApplication>
@@ -424,6 +425,263 @@ void profesiones()
         fallo("profesio", 0, "hasta 250 profesiones");
 }
 
+// The lines of a generated file as bytes, without line ends.
+std::vector<std::string> lineasDe(const char *fichero)
+{
+    std::vector<std::string> r;
+    QByteArray datos;
+    if (!LeerFichero(fichero, datos)) {
+        fallo(fichero, 0, "falta el fichero");
+        return r;
+    }
+    RecorrerLineas(std::string_view(datos.constData(), size_t(datos.size())),
+                   [&](std::string_view l) { r.emplace_back(l); });
+    return r;
+}
+
+bool enBlanco(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string numero(int v, int ancho)
+{
+    std::string n = std::to_string(v);
+    return std::string(n.size() < size_t(ancho) ? size_t(ancho) - n.size() : 0, ' ') + n;
+}
+
+// A block header: the line number right-aligned in 4, a blank, the study line.
+void cabeceraBloque(const char *fichero, int linea, const std::string &cab, int k, std::string_view estudio)
+{
+    if (cab.substr(0, 5) != numero(k, 4) + ' ' || QuitaBlancos(std::string_view(cab).substr(std::min<size_t>(5, cab.size()))) !=
+                                                     QuitaBlancos(estudio))
+        fallo(fichero, linea, "la cabecera del bloque " + std::to_string(k) + " es su número y la línea de su estudio");
+}
+
+// asignafp / asignagm: 26 lines per FP / FP2 line; jobs in lines 1-5 and
+// "Duración: ..." in line 6 of every title; blank blocks for headings.
+void asignaturasFP(bool superior)
+{
+    Almacen &a = almacen();
+    const char *fichero = superior ? "asignafp" : "asignagm";
+    CargarAsignaturasFP(fichero, superior);
+    const TTablaLineas &fp = superior ? a.LineasFP : a.LineasFP2;
+    const int n = superior ? a.NumLineasFP : a.NumLineasFP2;
+    const auto l = lineasDe(fichero);
+    if (l.size() != size_t(26 * n))
+        fallo(fichero, int(l.size()), "26 líneas por línea de " + std::string(superior ? "FP" : "FP2") + " (" +
+                                          std::to_string(26 * n) + ")");
+    const std::string duracion = AWin1252(QStringLiteral("Duración: "));
+    for (int t = 1; t <= n && size_t(26 * t) <= l.size(); ++t) {
+        const size_t c = size_t(26 * (t - 1));
+        cabeceraBloque(fichero, int(c) + 1, l[c], t, fp[t].vista());
+        const bool cabecera = col(fp[t].vista(), 1) == '-';
+        for (int i = 1; i <= 25; ++i) {
+            const std::string &x = l[c + size_t(i)];
+            const int nl = int(c) + i + 1;
+            if (x.size() > 50)
+                fallo(fichero, nl, "las líneas de descripción caben en 50 caracteres");
+            if (cabecera && !enBlanco(x))
+                fallo(fichero, nl, "el bloque de una cabecera de familia va en blanco");
+        }
+        if (!cabecera && (enBlanco(l[c + 1]) || l[c + 6].rfind(duracion, 0) != 0))
+            fallo(fichero, int(c) + 2, "un título lleva sus empleos (líneas 1-5) y \"Duración: ...\" en la línea 6");
+    }
+}
+
+// asignaot: 51 lines per OTROS line; the shown plan (up to the first two
+// blank lines in a row) holds the sections -LUGARES, -REQUISITOS, -SALIDAS.
+void asignaturasOtros()
+{
+    Almacen &a = almacen();
+    CargarAsignaturasOtros("asignaot");
+    const auto l = lineasDe("asignaot");
+    const int n = a.NumLineasOtros;
+    if (l.size() != size_t(51 * n))
+        fallo("asignaot", int(l.size()), "51 líneas por línea de OTROS (" + std::to_string(51 * n) + ")");
+    for (int k = 1; k <= n && size_t(51 * k) <= l.size(); ++k) {
+        const size_t c = size_t(51 * (k - 1));
+        cabeceraBloque("asignaot", int(c) + 1, l[c], k, a.LineasOtros[k].vista());
+        int fin = 50;
+        for (int i = 1; i < 50 && fin == 50; ++i)
+            if (enBlanco(std::string_view(l[c + size_t(i)]).substr(0, std::min<size_t>(16, l[c + size_t(i)].size()))) &&
+                enBlanco(std::string_view(l[c + size_t(i) + 1]).substr(0, std::min<size_t>(16, l[c + size_t(i) + 1].size()))))
+                fin = i - 1;
+        std::set<std::string> secciones;
+        for (int i = 1; i <= 50; ++i) {
+            if (l[c + size_t(i)].size() > 50)
+                fallo("asignaot", int(c) + i + 1, "las líneas de descripción caben en 50 caracteres");
+            if (i <= fin)
+                secciones.insert(QuitaBlancos(l[c + size_t(i)]));
+        }
+        for (const char *s : {"-LUGARES", "-REQUISITOS", "-SALIDAS"})
+            if (!secciones.count(s))
+                fallo("asignaot", int(c) + 1, std::string("el texto que se ve del bloque lleva la sección ") + s);
+    }
+}
+
+// IPmodulos: a 10-line block per fpip line from line 10: modules in lines
+// 1-5, jobs in 6-10; a heading's block holds only its label.
+void modulosIP()
+{
+    Almacen &a = almacen();
+    CargarLineas("ipmodulos", a.LineasIPModulos, a.NumLineasIPModulos, a.AnchoLineaFP);
+    const auto l = lineasDe("ipmodulos");
+    const int n = a.NumLineasFPIP - 9;
+    if (l.size() != size_t(10 * n))
+        fallo("ipmodulos", int(l.size()), "10 líneas por línea de fpip desde la 10 (" + std::to_string(10 * n) + ")");
+    for (int m = 1; m <= n && size_t(10 * m) <= l.size(); ++m) {
+        const size_t c = size_t(10 * (m - 1));
+        const bool cabecera = col(a.LineasFPIP[m + 9].vista(), 2) == '-';
+        for (int i = 0; i < 10; ++i) {
+            const std::string &x = l[c + size_t(i)];
+            const int nl = int(c) + i + 1;
+            if (x.size() > 60)
+                fallo("ipmodulos", nl, "las líneas caben en 60 caracteres");
+            if (!x.empty() && enBlanco(std::string_view(x).substr(0, std::min<size_t>(5, x.size()))))
+                fallo("ipmodulos", nl, "una línea con texto no empieza por cinco blancos");
+            if (cabecera && i > 0 && !enBlanco(x))
+                fallo("ipmodulos", nl, "el bloque de una cabecera solo lleva su rótulo");
+        }
+        if (cabecera ? enBlanco(l[c]) : enBlanco(l[c]) || enBlanco(l[c + 5]))
+            fallo("ipmodulos", int(c) + 1, cabecera ? "el bloque de una cabecera lleva su rótulo"
+                                                    : "un programa lleva sus módulos (líneas 1-5) y empleos (6-10)");
+    }
+}
+
+// certificaH: line for line with certifica; the nine requirements, then a
+// heading for each heading and requirement digits, hours and description
+// for each occupation.
+void certificadosH()
+{
+    Almacen &a = almacen();
+    CargarLineas90("certificah", a.LineasCertificadosH, a.NumLineasCertificadosH);
+    const auto l = lineasDe("certificah");
+    if (int(l.size()) != a.NumLineasCertificados)
+        fallo("certificah", int(l.size()), "certificaH tiene tantas líneas como certifica (" +
+                                               std::to_string(a.NumLineasCertificados) + ")");
+    for (size_t i = 0; i < l.size(); ++i) {
+        const std::string &x = l[i];
+        const int nl = int(i) + 1;
+        if (x.size() > 90)
+            fallo("certificah", nl, "las líneas caben en 90 caracteres");
+        if (nl <= 9) {
+            if (col(x, 1) != char('0' + nl) || x.size() < 2 || x.size() > 30)
+                fallo("certificah", nl, "el requisito lleva su cifra (1-9, en orden) y un nombre de hasta 29 caracteres");
+            continue;
+        }
+        if (nl > a.NumLineasCertificados)
+            break;
+        const bool cabecera = col(a.LineasCertificados[nl].vista(), 2) == '-';
+        if (cabecera != (col(x, 1) == '-')) {
+            fallo("certificah", nl, "las cabeceras \"-\" van en las mismas líneas que en certifica");
+            continue;
+        }
+        if (cabecera)
+            continue;
+        const std::string_view req = Columnas(x, 1, 3), horas = Columnas(x, 4, 6);
+        int h = 0;
+        bool bien = !enBlanco(req) && col(x, 7) == ' ' && x.size() > 7 && !enBlanco(Columnas(x, 8, int(x.size())));
+        for (char c : req)
+            bien = bien && (c == ' ' || (c >= '1' && c <= '9'));
+        if (!enBlanco(horas))
+            bien = bien && LeeNumero(horas, h) && h >= 1 && col(x, 6) != ' ';
+        if (!bien)
+            fallo("certificah", nl, "c1-3 cifras de requisito, c4-6 horas (o en blanco), c7 blanco, descripción desde c8");
+    }
+}
+
+// FPS: two title lines, then FP line for line; column p holds the digit p or "0".
+void modalidadesFPS()
+{
+    const Almacen &a = almacen();
+    const auto l = lineasDe("fps");
+    if (int(l.size()) != a.NumLineasFP + 2)
+        fallo("fps", int(l.size()), "FPS tiene las líneas de FP más dos (" + std::to_string(a.NumLineasFP + 2) + ")");
+    for (size_t i = 0; i < l.size(); ++i) {
+        const int nl = int(i) + 1;
+        for (int p = 1; p <= 7; ++p)
+            if (col(l[i], p) != '0' && col(l[i], p) != char('0' + p))
+                fallo("fps", nl, "la columna " + std::to_string(p) + " lleva " + std::to_string(p) + " o 0");
+        if (nl == 2 && Columnas(l[i], 1, 7) != "1234567")
+            fallo("fps", nl, "la segunda línea lleva la leyenda 1234567");
+        if (nl < 3 || nl - 2 > a.NumLineasFP)
+            continue;
+        const std::string_view fp = a.LineasFP[nl - 2].vista();
+        const std::string texto = l[i].size() > 7 ? l[i].substr(7) : std::string();
+        if (col(fp, 1) == '-' ? col(texto, 1) != '-' : QuitaBlancos(texto) != QuitaBlancos(fp))
+            fallo("fps", nl, "la línea sigue a la línea " + std::to_string(nl - 2) + " de FP");
+    }
+}
+
+// grados.txt: every degree code finds its section as the degree window
+// looks for it, headed by the degree's name and holding the headings as
+// the window spells them; a closing "<<" line after the last section.
+void perfilesGrados()
+{
+    const Almacen &a = almacen();
+    const auto l = lineasDe("grados.txt");
+    if (l.empty() || l.back() != "<<")
+        fallo("grados.txt", int(l.size()), "la última línea es el \"<<\" que cierra la última sección");
+    std::set<int> codigos;
+    for (int d = 1; d <= a.NumLineasCarreras; ++d)
+        codigos.insert(a.TablaGrados[d].Codigo);
+    std::set<int> vistas;
+    for (size_t i = 0; i < l.size(); ++i) {
+        const size_t p = l[i].find("<<");
+        if (p == std::string::npos)
+            continue;
+        int v = 0;
+        if (p != 0)
+            fallo("grados.txt", int(i) + 1, "\"<<\" solo empieza las líneas de clave");
+        else if (i + 1 < l.size() && (l[i].size() != 5 || !LeeNumero(Columnas(l[i], 3, 5), v) || !codigos.count(v) ||
+                                      !vistas.insert(v).second))
+            fallo("grados.txt", int(i) + 1, "la clave es \"<<\" y un código de grado en 3, una vez");
+    }
+    const std::vector<std::string> titulos{"Perfil del Alumno", "Salidas Profesionales", AWin1252(QStringLiteral("Qué estudiaré")),
+                                           "Plan de Etudios"};
+    for (int d = 1; d <= a.NumLineasCarreras; ++d) {
+        const std::string clave = "<<" + numero(a.TablaGrados[d].Codigo, 3);
+        size_t k = 0;
+        while (k < l.size() && l[k].find(clave) == std::string::npos)
+            ++k;
+        size_t e = k + 3;
+        while (e < l.size() && l[e].find("<<") == std::string::npos)
+            ++e;
+        if (k >= l.size() || e >= l.size()) {
+            fallo("grados.txt", 0, "el grado " + std::to_string(d) + " (" + clave + ") tiene su sección y el \"<<\" que la cierra");
+            continue;
+        }
+        if (!enBlanco(l[k + 1]) || QuitaBlancos(l[k + 2]) != QuitaBlancos(a.LineasCarreras[d].vista()))
+            fallo("grados.txt", int(k) + 3, "la sección empieza dos líneas tras su clave con el nombre del grado");
+        std::set<std::string> vistos;
+        for (size_t i = k + 3; i < e; ++i)
+            vistos.insert(l[i]);
+        for (const std::string &t : titulos)
+            if (!vistos.count(t))
+                fallo("grados.txt", int(k) + 1, "la sección lleva el título \"" + t + "\" tal como lo busca la ventana");
+    }
+}
+
+// REQFP: lines 6, 29 and 36 blank, 30-35 the arts-school requirements, 37
+// the closing note; family 5 has no title of its own (the catalogue adds
+// the arts-school titles to it).
+void rolesRequisitos()
+{
+    const Almacen &a = almacen();
+    if (a.NumLineasRequisitosFP >= 37) {
+        for (int r : {6, 29, 36})
+            if (!enBlanco(a.LineasRequisitosFP[r].vista()))
+                fallo("reqfp", r, "las líneas 6, 29 y 36 van en blanco");
+        for (int r = 30; r <= 37; ++r)
+            if (r != 36 && enBlanco(a.LineasRequisitosFP[r].vista()))
+                fallo("reqfp", r, "las líneas 30-35 (Escuelas de Arte) y 37 llevan texto");
+    }
+    for (int t = 1; t <= a.NumLineasFP; ++t)
+        if (a.TablaFPS[t].Familia == 5)
+            fallo("datfps", t, "ningún título de grado superior es de la familia 5");
+    for (int t = 1; t <= a.NumLineasFP2; ++t)
+        if (a.TablaFPM[t].Familia == 5)
+            fallo("datfpm", t, "ningún título de grado medio es de la familia 5");
+}
+
 // textos: 749 lines, each caption within its maximum length (90 and 491
 // ship longer and are cut when loaded), the other lines blank.
 void textos()
@@ -477,11 +735,23 @@ int main(int argc, char **argv)
         grados();
         comarcas();
         textos();
+        asignaturasFP(true);
+        asignaturasFP(false);
+        asignaturasOtros();
+        modulosIP();
+        certificadosH();
+        modalidadesFPS();
+        perfilesGrados();
+        rolesRequisitos();
     } catch (const std::exception &e) {
         fallo("(cargador)", 0, std::string("error al cargar: ") + e.what());
     }
     if (almacen().Abortar)
         fallo("(cargador)", 0, "un cargador pidió abortar");
+    for (const QString &f : ValidarCuestionarios(QDir::currentPath())) {
+        std::printf("%s\n", f.toUtf8().constData());
+        ++fallos;
+    }
     std::printf(fallos ? "%d reglas rotas\n" : "datos correctos\n", fallos);
     return fallos ? 1 : 0;
 }

@@ -1,0 +1,245 @@
+// The questionnaires, explanation topics and documents: generated from the
+// real source into a temporary folder next to the rest of the data set,
+// loaded with the program's loaders and checked; and source faults stopped
+// with their file and line.
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "data/generador/cuestionarios.h"
+#include "data/generador/fuente.h"
+#include "data/validador/cuestionarios.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> Lineas(const QString &ruta)
+{
+    QByteArray b = Leer(ruta);
+    if (b.endsWith("\r\n"))
+        b.chop(2);
+    return b.split('\n');
+}
+
+// A copy of the source folder to spoil one file of.
+void CopiarFuente(const QString &destino)
+{
+    QDir origen(QStringLiteral(RUMBORA_FUENTE));
+    for (const QString &f : origen.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QFile::copy(origen.filePath(f), QDir(destino).filePath(f));
+}
+
+void Sustituir(const QString &ruta, const QString &antes, const QString &despues)
+{
+    QString t = QString::fromUtf8(Leer(ruta));
+    QVERIFY2(t.contains(antes), qPrintable(antes));
+    t.replace(antes, despues);
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(t.toUtf8());
+}
+
+} // namespace
+
+class TestCuestionarios : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir carpeta_;
+    QString programa_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(carpeta_.isValid());
+        programa_ = carpeta_.filePath(QStringLiteral("programa"));
+        QVERIFY(QDir().mkpath(programa_));
+        // The rest of the data set (FP2, ACTIVIDA, profesio) that the checks read.
+        QProcess gen;
+        gen.start(QStringLiteral(RUMBORA_GENERADOR),
+                  {QStringLiteral(RUMBORA_FUENTE), QStringLiteral(RUMBORA_MAPAS), programa_});
+        QVERIFY(gen.waitForFinished(120000));
+        QVERIFY2(gen.exitCode() == 0, gen.readAllStandardError().constData());
+        try {
+            EscribirCuestionarios(QStringLiteral(RUMBORA_FUENTE), programa_);
+        } catch (const std::exception &e) {
+            QFAIL(e.what());
+        }
+    }
+
+    void validadorSinFallos()
+    {
+        const QStringList fallos = ValidarCuestionarios(programa_);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(QLatin1Char('\n'))));
+    }
+
+    // Layouts: CR LF, Windows-1252, the line counts and widths the windows need.
+    void formatos_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<int>("minimo");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("itinerar") << "itinerar" << 52 << 52 << 54;
+        QTest::newRow("cualidad") << "cualidad" << 6 << 255 << 45;
+        QTest::newRow("interes") << "interes" << 3 << 255 << 45;
+        QTest::newRow("cuestion") << "cuestion" << 35 << 255 << 50;
+        QTest::newRow("cuesgm") << "cuesgm" << 12 << 111 << 74;
+        QTest::newRow("fracortas") << "fracortas" << 1 << 120 << 73;
+        QTest::newRow("fralargas") << "fralargas" << 1 << 20 << 134;
+        QTest::newRow("informa") << "informa" << 33 << 1100 << 60;
+        QTest::newRow("materiasp") << "materiasp" << 23 << 23 << 70;
+        QTest::newRow("artesplas") << "artesplas" << 20 << 120 << 60;
+        QTest::newRow("musica") << "musica" << 3 << 250 << 60;
+        QTest::newRow("dramatico") << "dramatico" << 12 << 250 << 60;
+        QTest::newRow("fami_estad.txt") << "fami_estad.txt" << 26 << 26 << 10;
+    }
+    void formatos()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(int, minimo);
+        QFETCH(int, maximo);
+        QFETCH(int, ancho);
+        const QByteArray b = Leer(QDir(programa_).filePath(fichero));
+        QVERIFY(b.endsWith("\r\n"));
+        QCOMPARE(b.count('\n'), b.count("\r\n"));
+        const QList<QByteArray> l = Lineas(QDir(programa_).filePath(fichero));
+        QVERIFY2(l.size() >= minimo && l.size() <= maximo, qPrintable(QString::number(l.size())));
+        for (const QByteArray &x : l) {
+            QByteArray s = x;
+            s.chop(s.endsWith('\r') ? 1 : 0);
+            QVERIFY2(s.size() <= ancho, s.constData());
+        }
+    }
+
+    // A few contents, read back with the program's loaders.
+    void contenidos_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<int>("linea");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("ancho");
+        QTest::newRow("primer itinerario") << "itinerar" << 1 << "Artes plásticas y diseño" << 75;
+        QTest::newRow("área de hábitos") << "itinerar" << 14 << "Tiempo dedicado al Estudio" << 75;
+        QTest::newRow("modalidad") << "itinerar" << 25 << "CIENCIAS INGENIERIA" << 75;
+        QTest::newRow("sugerencias con dos blancos") << "itinerar" << 34
+                                                      << "  SUGERENCIAS PERSONALES (según tus respuestas):" << 75;
+        QTest::newRow("línea 28 en blanco") << "itinerar" << 28 << "" << 75;
+        QTest::newRow("nota en letras") << "cualidad" << 1 << "Saco más de 5,5 en asignaturas de letras" << 75;
+        QTest::newRow("pregunta de nota") << "cuestion" << 1 << "85Tu nota en Lengua el curso pasado" << 75;
+        QTest::newRow("título de tema") << "informa" << 1 << "10  Itinerario de Arte" << 75;
+        QTest::newRow("materia ponderada") << "materiasp" << 19 << "Matemáticas II" << 75;
+        QTest::newRow("primera familia") << "fami_estad.txt" << 1 << "3.5  2.6" << 75;
+        QTest::newRow("lugar del arte") << "cuesgm" << 10 << "En un taller de arte o de artesanía" << 75;
+        // GADM is the first title of the second FP2 heading; office is workplace 1.
+        QTest::newRow("actividad de un título") << "cuesgm" << 12
+                                                << "2110Llevar las cuentas y los papeles de una empresa" << 75;
+        QTest::newRow("actividad de toda una familia de artes") << "cuesgm" << 64
+                                                                << "RT00Modelar el barro y decorar cerámica" << 75;
+        QTest::newRow("frase corta") << "fracortas" << 1
+                                     << "NUME OFIC Llevar las cuentas de una empresa" << 70;
+    }
+    void contenidos()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(int, linea);
+        QFETCH(QString, texto);
+        QFETCH(int, ancho);
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(programa_);
+        auto t = std::make_unique<TTablaLineas75>();
+        int32_t n = 0;
+        CargarLineas75(fichero.toStdString(), *t, n, ancho);
+        QDir::setCurrent(antes);
+        QVERIFY(linea <= n);
+        QCOMPARE(ATexto(QuitaBlancos((*t)[linea].vista())), texto);
+    }
+
+    // The question areas and item groups, through the record loader.
+    void grupos()
+    {
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(programa_);
+        CargarDatGruB("datgrub");
+        QDir::setCurrent(antes);
+        const Almacen &a = almacen();
+        QCOMPARE(QFileInfo(QDir(programa_).filePath(QStringLiteral("datgrub"))).size(), 3060);
+        // The letters grade items count for humanities, not for engineering.
+        const TGrupoItems &hum = a.GruposCualidades[3], &ing = a.GruposCualidades[10];
+        QVERIFY(std::count(&hum.Items[1], &hum.Items[1] + hum.Num, 1) == 1);
+        QVERIFY(std::count(&ing.Items[1], &ing.Items[1] + ing.Num, 1) == 0);
+        QCOMPARE(int(a.GruposCualidades[13].Num), 0);
+        // Habit area 14 (time) holds question 12 of the first part.
+        const TGrupoItems &tiempo = a.AreasCuestionario[14];
+        QVERIFY(tiempo.Num >= 1 && tiempo.Items[1] == 12);
+    }
+
+    // Source faults stop the generation with file and line.
+    void faltas_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("nota que no llega a 10") << "cuestion.txt" << "Tu nota en Música | clase: 8 | tipo: 5"
+                                                << "Tu nota en Música | clase: 8 | tipo: 3" << "cuestion.txt:20:";
+        QTest::newRow("área de hábitos sin pregunta entre las 35")
+            << "cuestion.txt" << "area: preguntar" << "area: 5" << "cuestion.txt:0:";
+        QTest::newRow("itinerario desconocido") << "cuestionarios.txt" << "Bailar | iti: 2" << "Bailar | iti: 14"
+                                                << "cuestionarios.txt:";
+        QTest::newRow("título de grado medio desconocido") << "cuesgm.txt" << "tit: GADM | lugar: oficina\n"
+                                                           << "tit: XXXX | lugar: oficina\n" << "cuesgm.txt:";
+        QTest::newRow("profesión desconocida") << "frases.txt" << "prof: Economista" << "prof: Astronauta"
+                                               << "frases.txt:";
+        QTest::newRow("web larga") << "artes_musica.txt" << "http://www.csma.es"
+                                   << "http://www.una-direccion-demasiado-larga-para-caber.es" << "artes_musica.txt:";
+        QTest::newRow("consejo de hábito que falta") << "itinerar.txt"
+                                                      << "    ayudan a entender el tema y a repasarlo luego.\n"
+                                                      << "" << "itinerar.txt:";
+        QTest::newRow("porcentaje con coma") << "fami_estad.txt" << "1 | 3.5 | 2.6" << "1 | 3,5 | 2.6"
+                                             << "fami_estad.txt:";
+    }
+    void faltas()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, mensaje);
+        QTemporaryDir d;
+        const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
+        QDir().mkpath(fuente);
+        QDir().mkpath(salida);
+        CopiarFuente(fuente);
+        Sustituir(QDir(fuente).filePath(fichero), antes, despues);
+        try {
+            EscribirCuestionarios(fuente, salida);
+            QFAIL("la fuente estropeada se generó");
+        } catch (const ErrorFuente &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(mensaje), e.what());
+        }
+    }
+
+    // The profesio writer gets each profession's sentences by name.
+    void frasesDeProfesiones()
+    {
+        const auto f = FrasesDeProfesiones(QStringLiteral(RUMBORA_FUENTE));
+        QCOMPARE(f.value(QStringLiteral("contable")).first, 1);
+        for (auto it = f.cbegin(); it != f.cend(); ++it)
+            QVERIFY2(it->first > 0, qPrintable(it.key()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCuestionarios)
+#include "test_cuestionarios.moc"
