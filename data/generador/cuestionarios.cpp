@@ -11,6 +11,7 @@
 #include "data/generador/fuente.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -162,12 +164,7 @@ private:
 
     void leerClaves()
     {
-        for (const Nodo &n : leer(QStringLiteral("itinerarios.txt"))) {
-            itinerarios_.push_back(n.campo(1));
-            claveItinerario_.insert(n.campo(0), int(itinerarios_.size()));
-        }
-        if (itinerarios_.size() != 13)
-            throw falta(QStringLiteral("itinerarios.txt"), QStringLiteral("hacen falta 13 itinerarios"));
+        itinerarios_.emplace(fuente_);
         leerProfesiones();
         for (const Nodo &n : leer(QStringLiteral("familias.txt")))
             if (n.campo(0) != QLatin1String("grupos"))
@@ -186,13 +183,7 @@ private:
         }
     }
 
-    int itinerario(const QString &k, const Nodo &n, int maximo)
-    {
-        const int i = claveItinerario_.value(k.trimmed());
-        if (i == 0 || i > maximo)
-            n.error(QStringLiteral("itinerario \"%1\" desconocido o fuera de 1..%2").arg(k).arg(maximo));
-        return i;
-    }
+    int itinerario(const QString &k, const Nodo &n, int maximo) { return itinerarios_->numero(k, n, maximo); }
 
     static void anadir(TGrupoItems &g, int item, const Nodo &n)
     {
@@ -209,10 +200,8 @@ private:
     {
         const QString fichero = QStringLiteral("itinerar.txt");
         std::vector<std::string> l(52);
-        Nodo origen;
-        origen.fichero = QStringLiteral("itinerarios.txt");
-        for (int i = 0; i < 13; ++i)
-            l[size_t(i)] = cabe(itinerarios_[size_t(i)], 45, origen);
+        for (int g = 1; g <= 13; ++g)
+            l[size_t(g - 1)] = cabe(itinerarios_->linea(g).campo(1), 45, itinerarios_->linea(g));
         static const std::array<int, 7> consejos{2, 3, 2, 2, 2, 2, 0};
         static const std::map<QString, std::vector<int>> roles{
             {QStringLiteral("estudios"), {30}}, {QStringLiteral("aviso"), {31}},
@@ -228,8 +217,9 @@ private:
                 if (habitos == 7)
                     n.error(QStringLiteral("hay siete áreas de hábitos"));
                 l[size_t(13 + habitos)] = cabe(n.campo(2), 45, n);
-                if (claveHabito_.contains(n.campo(1)) || n.campo(1).isEmpty())
-                    n.error(QStringLiteral("clave de hábito vacía o repetida"));
+                // "area:" mixes habit and group keys, so they must not meet.
+                if (claveHabito_.contains(n.campo(1)) || n.campo(1).isEmpty() || itinerarios_->esClave(n.campo(1)))
+                    n.error(QStringLiteral("clave de hábito vacía, repetida o de itinerario"));
                 claveHabito_.insert(n.campo(1), 14 + habitos);
                 if (int(n.hijos.size()) != consejos[size_t(habitos)])
                     n.error(QStringLiteral("esta área lleva %1 líneas de consejo").arg(consejos[size_t(habitos)]));
@@ -288,7 +278,10 @@ private:
             for (int g = 1; g <= 12; ++g)
                 if ((*gruB_[r])[g].Num < 3)
                     throw falta(QStringLiteral("cuestionarios.txt"),
-                                QStringLiteral("el itinerario %1 tiene menos de 3 %2").arg(g).arg(r ? "intereses" : "cualidades"));
+                                QStringLiteral("el itinerario %1 (%2) tiene menos de 3 %3")
+                                    .arg(g)
+                                    .arg(itinerarios_->linea(g).campo(0))
+                                    .arg(QLatin1String(r ? "intereses" : "cualidades")));
         escribir("cualidad", cual);
         escribir("interes", inter);
     }
@@ -739,8 +732,8 @@ private:
     static constexpr int AnchoInforma = 32;
 
     QString fuente_, destino_;
-    std::vector<QString> itinerarios_;
-    QHash<QString, int> claveItinerario_, claveHabito_;
+    std::optional<Itinerarios> itinerarios_;
+    QHash<QString, int> claveHabito_;
     QSet<QString> actividades_, familias_;
     QHash<QString, Profesion> profesiones_;
     QHash<QString, int> cabeceraFamilia_;
@@ -749,6 +742,45 @@ private:
 };
 
 } // namespace
+
+Itinerarios::Itinerarios(const QString &carpetaFuente)
+{
+    const QString fichero = QStringLiteral("itinerarios.txt");
+    // Keys are words, so a group number left in a source is an unknown key, not a group.
+    static const QRegularExpression reClave(QStringLiteral("^[A-Z][A-Z0-9]*$"));
+    for (const Nodo &n : LeerFuente(QDir(carpetaFuente).filePath(fichero))) {
+        n.soloAtributos({});
+        if (n.campos.size() != 2 || n.campo(1).isEmpty() || !n.hijos.empty())
+            n.error(QStringLiteral("se esperaba \"CLAVE | nombre\""));
+        if (!reClave.match(n.campo(0)).hasMatch())
+            n.error(QStringLiteral("clave de itinerario \"%1\": letras mayúsculas y cifras, empezando por letra")
+                        .arg(n.campo(0)));
+        if (numero_.contains(n.campo(0)))
+            n.error(QStringLiteral("clave de itinerario repetida \"%1\"").arg(n.campo(0)));
+        lineas_.push_back(n);
+        numero_.insert(n.campo(0), int(lineas_.size()));
+    }
+    if (lineas_.size() != 13)
+        throw ErrorFuente(fichero, 0, QStringLiteral("hacen falta 13 itinerarios (hay %1)").arg(lineas_.size()));
+}
+
+int Itinerarios::numero(const QString &clave, const Nodo &n, int maximo) const
+{
+    const int g = numero_.value(clave.trimmed());
+    if (g == 0) {
+        QStringList claves;
+        for (const Nodo &l : lineas_)
+            claves << l.campo(0);
+        n.error(QStringLiteral("itinerario desconocido \"%1\": se esperaba una clave de itinerarios.txt (%2)")
+                    .arg(clave.trimmed(), claves.join(QStringLiteral(", "))));
+    }
+    if (g > maximo)
+        n.error(QStringLiteral("el itinerario \"%1\" es el grupo %2 y aquí solo valen los grupos 1..%3")
+                    .arg(clave.trimmed())
+                    .arg(g)
+                    .arg(maximo));
+    return g;
+}
 
 void EscribirCuestionarios(const QString &carpetaFuente, const QString &carpetaDestino)
 {

@@ -90,7 +90,7 @@ std::string texto(const Nodo &n, F &&hacer) { return bloque(n, std::forward<F>(h
 class Generador {
 public:
     Generador(const QString &fuente, const QString &mapas, const QString &salida)
-        : fuente_(fuente), mapas_(mapas), salida_(salida) {}
+        : fuente_(fuente), mapas_(mapas), salida_(salida), itinerarios_(fuente) {}
 
     void ejecutar()
     {
@@ -274,12 +274,8 @@ private:
                     const QStringList it = t.lista(QStringLiteral("iti")), rq = t.lista(QStringLiteral("req"));
                     if (it.isEmpty() || it.size() > 4)
                         t.error(QStringLiteral("de 1 a 4 itinerarios"));
-                    for (int i = 0; i < it.size(); ++i) {
-                        bool ok = false;
-                        r.Itinerario[i + 1] = it[i].toInt(&ok);
-                        if (!ok || r.Itinerario[i + 1] < 1 || r.Itinerario[i + 1] > 13)
-                            t.error(QStringLiteral("itinerario \"%1\" fuera de 1..13").arg(it[i]));
-                    }
+                    for (int i = 0; i < it.size(); ++i)
+                        r.Itinerario[i + 1] = itinerarios_.numero(it[i], t, 13);
                     if (rq.isEmpty() || rq.size() > 13)
                         t.error(QStringLiteral("de 1 a 13 requisitos"));
                     for (int i = 0; i < rq.size(); ++i) {
@@ -523,10 +519,9 @@ private:
                 const QStringList it = d.lista(QStringLiteral("iti"));
                 if (it.isEmpty() || it.size() > 2)
                     d.error(QStringLiteral("uno o dos itinerarios"));
-                r.Itinerario1 = it[0].toInt();
-                r.Itinerario2 = it.size() > 1 ? it[1].toInt() : 0;
-                if (r.Itinerario1 < 1 || r.Itinerario1 > 12 || r.Itinerario2 < 0 || r.Itinerario2 > 12)
-                    d.error(QStringLiteral("itinerarios de grado en 1..12"));
+                // The last group has no degrees: the windows list none for it.
+                r.Itinerario1 = itinerarios_.numero(it[0], d, 12);
+                r.Itinerario2 = it.size() > 1 ? itinerarios_.numero(it[1], d, 12) : 0;
                 profesionesDe(d, r.Profesion);
                 if (d.tiene(QStringLiteral("fam")))
                     r.Familia = familia(d.atributo(QStringLiteral("fam")), d);
@@ -1149,6 +1144,7 @@ private:
     }
 
     QString fuente_, mapas_, salida_;
+    Itinerarios itinerarios_;
     std::vector<LineaFP> lineasGS_, lineasGM_;
     std::vector<Grado> grados_;
     std::vector<Nodo> otros_;

@@ -131,7 +131,8 @@ private slots:
         QTest::addColumn<int>("linea");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("ancho");
-        QTest::newRow("primer itinerario") << "itinerar" << 1 << "Artes plásticas y diseño" << 75;
+        QTest::newRow("primer itinerario") << "itinerar" << 1 << "Ciencias experimentales" << 75;
+        QTest::newRow("itinerario sin grados") << "itinerar" << 13 << "Arquitectura y construcción" << 75;
         QTest::newRow("área de hábitos") << "itinerar" << 14 << "Tiempo dedicado al Estudio" << 75;
         QTest::newRow("modalidad") << "itinerar" << 25 << "CIENCIAS INGENIERIA" << 75;
         QTest::newRow("sugerencias con dos blancos") << "itinerar" << 34
@@ -176,11 +177,17 @@ private slots:
         QDir::setCurrent(antes);
         const Almacen &a = almacen();
         QCOMPARE(QFileInfo(QDir(programa_).filePath(QStringLiteral("datgrub"))).size(), 3060);
-        // The letters grade items count for humanities, not for engineering.
-        const TGrupoItems &hum = a.GruposCualidades[3], &ing = a.GruposCualidades[10];
+        // The letters grade items count for humanities (8), not for engineering (11).
+        const TGrupoItems &hum = a.GruposCualidades[8], &ing = a.GruposCualidades[11];
         QVERIFY(std::count(&hum.Items[1], &hum.Items[1] + hum.Num, 1) == 1);
         QVERIFY(std::count(&ing.Items[1], &ing.Items[1] + ing.Num, 1) == 0);
+        // Construction (13) is left out of these questionnaires; sport (12) is in.
         QCOMPARE(int(a.GruposCualidades[13].Num), 0);
+        QCOMPARE(int(a.GruposIntereses[13].Num), 0);
+        QVERIFY(a.GruposCualidades[12].Num >= 3 && a.GruposIntereses[12].Num >= 3);
+        // Question 10 (the PE grade) counts for sport, group 12.
+        const TGrupoItems &deporte = a.AreasCuestionario[12];
+        QVERIFY(std::count(&deporte.Items[1], &deporte.Items[1] + deporte.Num, 10) == 1);
         // Habit area 14 (time) holds question 12 of the first part.
         const TGrupoItems &tiempo = a.AreasCuestionario[14];
         QVERIFY(tiempo.Num >= 1 && tiempo.Items[1] == 12);
@@ -196,9 +203,20 @@ private slots:
         QTest::newRow("nota que no llega a 10") << "cuestion.txt" << "Tu nota en Música | clase: 8 | tipo: 5"
                                                 << "Tu nota en Música | clase: 8 | tipo: 3" << "cuestion.txt:20:";
         QTest::newRow("área de hábitos sin pregunta entre las 35")
-            << "cuestion.txt" << "area: preguntar" << "area: 5" << "cuestion.txt:0:";
-        QTest::newRow("itinerario desconocido") << "cuestionarios.txt" << "Bailar | iti: 2" << "Bailar | iti: 14"
-                                                << "cuestionarios.txt:";
+            << "cuestion.txt" << "area: preguntar" << "area: SOCJUR" << "cuestion.txt:0:";
+        QTest::newRow("itinerario desconocido") << "cuestionarios.txt" << "Bailar | iti: ARTESC"
+                                                << "Bailar | iti: ARTESCO" << "cuestionarios.txt:67:";
+        QTest::newRow("número de grupo en vez de clave") << "cuestion.txt" << "Educación Física | clase: 8 | tipo: 5 | area: DEPOR"
+                                                         << "Educación Física | clase: 8 | tipo: 5 | area: 12"
+                                                         << "cuestion.txt:21: itinerario desconocido";
+        QTest::newRow("grupo 13 en los gustos") << "cuestionarios.txt" << "Construir maquetas | iti: INGEN"
+                                                << "Construir maquetas | iti: ARQUI" << "cuestionarios.txt:106:";
+        QTest::newRow("clave de itinerario repetida") << "itinerarios.txt" << "DEPOR | Actividad"
+                                                      << "ARQUI | Actividad" << "itinerarios.txt:20:";
+        QTest::newRow("falta un itinerario") << "itinerarios.txt" << "ARQUI | Arquitectura y construcción\n"
+                                             << "" << "itinerarios.txt:0:";
+        QTest::newRow("clave de hábito que es de itinerario") << "itinerar.txt" << "habito | animo |"
+                                                              << "habito | DEPOR |" << "itinerar.txt:30:";
         QTest::newRow("título de grado medio desconocido") << "cuesgm.txt" << "tit: GADM | lugar: oficina\n"
                                                            << "tit: XXXX | lugar: oficina\n" << "cuesgm.txt:";
         QTest::newRow("profesión desconocida") << "frases.txt" << "prof: Economista" << "prof: Astronauta"
@@ -229,6 +247,84 @@ private slots:
         } catch (const ErrorFuente &e) {
             QVERIFY2(QString::fromUtf8(e.what()).startsWith(mensaje), e.what());
         }
+    }
+
+    // Degrees and FP titles name their groups by key; the files hold the
+    // group's place in itinerarios.txt.
+    void gruposDeEstudios_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("grupo");
+        QTest::newRow("medicina, salud") << "grados" << "Medicina" << 3;
+        QTest::newRow("arquitectura, no en el 13") << "grados" << "Arquitectura" << 11;
+        QTest::newRow("deporte") << "grados" << "Ciencias de la Actividad Física y del Deporte" << 12;
+        QTest::newRow("informática superior") << "fp" << "Administración de Sistemas Informáticos en Red" << 4;
+        QTest::newRow("deporte superior") << "fp" << "Animación de Actividades Físicas y Deportivas" << 12;
+        QTest::newRow("obras") << "fp" << "Realización y Planes de Obra" << 13;
+    }
+    void gruposDeEstudios()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(QString, nombre);
+        QFETCH(int, grupo);
+        const QString antes = QDir::currentPath();
+        QDir::setCurrent(programa_);
+        Almacen &a = almacen();
+        const bool grados = fichero == QLatin1String("grados");
+        if (grados) {
+            CargarLineas("carreran", a.LineasCarreras, a.NumLineasCarreras, 60);
+            CargarDatGrados("datgrados");
+        } else {
+            CargarLineas("fp", a.LineasFP, a.NumLineasFP, 60);
+            CargarDatFPS("datfps");
+        }
+        QDir::setCurrent(antes);
+        const int n = grados ? a.NumLineasCarreras : a.NumLineasFP;
+        int k = 1;
+        while (k <= n && ATexto(QuitaBlancos((grados ? a.LineasCarreras : a.LineasFP)[k].vista())) != nombre)
+            ++k;
+        QVERIFY2(k <= n, qPrintable(nombre));
+        QCOMPARE(grados ? int(a.TablaGrados[k].Itinerario1) : int(a.TablaFPS[k].Itinerario[1]), grupo);
+        for (int d = 1; d <= a.NumLineasCarreras && grados; ++d)
+            QVERIFY(a.TablaGrados[d].Itinerario1 != 13 && a.TablaGrados[d].Itinerario2 != 13);
+    }
+
+    // The generator stops at a group key that names nothing, or a group a
+    // degree cannot have, with the file and line.
+    void faltasDelGenerador_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("grado en el grupo 13") << "carreras.txt" << "Medicina | grupo: MED | iti: SALUD"
+                                              << "Medicina | grupo: MED | iti: ARQUI"
+                                              << "carreras.txt:186: el itinerario \"ARQUI\" es el grupo 13";
+        QTest::newRow("número viejo en un título") << "fp_superior.txt" << "iti: DEPOR, EDUCA" << "iti: 13, EDUCA"
+                                                   << "fp_superior.txt:10: itinerario desconocido \"13\"";
+        QTest::newRow("segundo itinerario desconocido") << "carreras.txt" << "Medicina | grupo: MED | iti: SALUD"
+                                                        << "Medicina | grupo: MED | iti: SALUD, MEDIC"
+                                                        << "carreras.txt:186: itinerario desconocido \"MEDIC\"";
+    }
+    void faltasDelGenerador()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, mensaje);
+        QTemporaryDir d;
+        const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
+        QDir().mkpath(fuente);
+        QDir().mkpath(salida);
+        CopiarFuente(fuente);
+        Sustituir(QDir(fuente).filePath(fichero), antes, despues);
+        QProcess gen;
+        gen.start(QStringLiteral(RUMBORA_GENERADOR), {fuente, QStringLiteral(RUMBORA_MAPAS), salida});
+        QVERIFY(gen.waitForFinished(120000));
+        const QString error = QString::fromUtf8(gen.readAllStandardError());
+        QCOMPARE(gen.exitCode(), 1);
+        QVERIFY2(error.contains(mensaje), qPrintable(error));
     }
 
     // The profesio writer gets each profession's sentences by name.
