@@ -1,12 +1,283 @@
 #include "info/form1.h"
 
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/impresion.h"
+#include "core/textos.h"
 #include "core/ventana.h"
+#include "guidance/form5.h"
+#include "guidance/form6.h"
+#include "info/area_arbol.h"
+#include "info/area_detalles.h"
+#include "info/area_universidades.h"
+#include "info/carga_info.h"
+#include "info/estado_info.h"
+#include "info/rutinas_ventana.h"
+#include "startscreen/form0.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+DialogoImpresion &dialogoImpresion()
+{
+    static DialogoImpresion d = [](QWidget *padre) { return DialogoImprimir(padre); };
+    return d;
+}
+
+QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+} // namespace
+
+bool ConfirmarImpresion(QWidget *padre) { return dialogoImpresion()(padre); }
+
+DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d)
+{
+    DialogoImpresion anterior = dialogoImpresion();
+    dialogoImpresion() = std::move(d);
+    return anterior;
+}
+
+void AbrirAccesoUniversidad(AccesoUniversidad)
+{
+    // The window opens at its first panel until it offers the three entries.
+    if (!Form6)
+        return;
+    Form6->show();
+    Form6->raise();
+}
+
+const std::map<int, TemaAyuda> &TemasAyudaInfo()
+{
+    static const std::map<int, TemaAyuda> temas = {
+        {3, {0, 349, 350, 351, 352, 353, 354, 0}},
+        {4, {355, 357, 358, 359, 360, 361, 362, 363}},
+        {5, {356, 357, 358, 359, 360, 361, 362, 363}},
+        {6, {364, 365, 366, 367, 368, 369, 370, 371}},
+        {8, {378, 379, 380, 381, 382, 383, 384, 0}},
+        {17, {0, 410, 411, 412, 413, 0, 0, 0}},
+        {18, {0, 0, 415, 416, 417, 0, 0, 0}},
+        {19, {22, 23, 24, 25, 26, 27, 28, 0}},
+    };
+    return temas;
+}
 
 TForm1::TForm1(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form1", QSize(1024, 768), Borde::MenuYMinimizar);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    setFont(f);
+
+    Panelinicio = new QWidget(this);
+    Panelinicio->setObjectName(QStringLiteral("Panelinicio"));
+    Panelinicio->setGeometry(0, 0, 1024, 768);
+    Panelinicio->setMouseTracking(true);
+    Panelinicio->installEventFilter(this);
+    degradeini = Rotulo(Panelinicio, "degradeini", {0, 0, 1024, 768});
+    degradeini->setAutoFillBackground(true);
+    degradeini->setMouseTracking(true);
+    degradeini->installEventFilter(this);
+    TilIzq = Rotulo(Panelinicio, "TilIzq", {0, 0, 23, 768});
+    TilDer = Rotulo(Panelinicio, "TilDer", {1001, 0, 23, 768});
+    LabelAno = Rotulo(Panelinicio, "LabelAno", {860, 6, 140, 44});
+    LabelAno->setAlignment(Qt::AlignCenter);
+    LabelAno2 = Rotulo(Panelinicio, "LabelAno2", {110, 350, 800, 40});
+    LabelAno2->setAlignment(Qt::AlignCenter);
+    QFont centro(QStringLiteral("Comic Sans MS"));
+    centro.setPixelSize(27);
+    centro.setBold(true);
+    LabelAno2->setFont(centro);
+
+    listBarcelona = new QListWidget(Panelinicio);
+    listBarcelona->setObjectName(QStringLiteral("listBarcelona"));
+    listBarcelona->hide();
+
+    PanelFP = new QFrame(Panelinicio);
+    PanelFP->setObjectName(QStringLiteral("PanelFP"));
+    PanelFP->hide();
+    LabelFP2 = Rotulo(Panelinicio, "LabelFP2", {57, 6, 200, 44});
+    LabelFP1 = Rotulo(Panelinicio, "LabelFP1", {60, 10, 200, 44});
+    LabelFP1->hide();
+    LabelFP2->hide();
+
+    Universidades = nullptr;
+    Detalles = new AreaDetallesGrado(Panelinicio);
+    ListSel = Detalles->ListSel;
+    Universidades = new AreaUniversidades(Panelinicio, Detalles);
+    Arbol = new AreaArbolGrados(Panelinicio, Detalles);
+    Detalles->GradoSeleccionado = [this](int32_t &d) { return Arbol->GradoSeleccionado(d); };
+
+    payuda = new QFrame(Panelinicio);
+    payuda->setObjectName(QStringLiteral("payuda"));
+    payuda->setGeometry(72, 408, 289, 225);
+    payuda->setAutoFillBackground(true);
+    payuda->hide();
+    const int ys[8] = {16, 39, 62, 85, 108, 130, 153, 176};
+    for (int k = 0; k < 8; ++k)
+        LabelAyu[k] = Rotulo(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                             {92, ys[k], 195, 22});
+    chica = Rotulo(payuda, "chica", {0, 80, 72, 136});
+    Ayuda = new AyudaTecleada(payuda, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 35, TemasAyudaInfo(), this);
+    TimerAyuda = &Ayuda->Timer();
+
+    PanelMapa = Rotulo(Panelinicio, "PanelMapa", {64, 272, 115, 17});
+    PanelMapa->setAlignment(Qt::AlignCenter);
+    PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black;"));
+    QFont fm(QStringLiteral("Times New Roman"));
+    fm.setPixelSize(12);
+    fm.setBold(true);
+    PanelMapa->setFont(fm);
+    PanelMapa->hide();
 }
 
-void TForm1::FormCreate() { setWindowTitle(TituloPrograma()); }
+void TForm1::FormCreate()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    setFixedSize(1024, 768);
+    move(0, 0);
+    e.TopPanelSel = Detalles->PanelSel->y();
+    e.TopPanelSelTit = Detalles->PanelSelTit->y();
+    e.TopPanelCarSel = Detalles->PanelCarSel->y();
+    e.TopListSel = Detalles->ListSel->y();
+    e.ContadorFamilias = 0;
+    if (a.SinAnimacion && screen())
+        move(screen()->geometry().center() - rect().center());
+    e.ModoOtrosEstudios = e.ModoFP = false;
+    a.ModoImprimir = false;
+    e.MasterMostrado = e.TestCualidadesHecho = e.TestGustosHecho = false;
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setCursor(Qt::PointingHandCursor);
+    RellenarFondo(degradeini, a.BmpSuelo);
+
+    CargarDatosFormulario();
+    // The start-up stops after this window when the data are incomplete.
+    if (a.Abortar)
+        return;
+
+    CargarLugaresYRegistros();
+    if (a.NumLineasComarcas > 41)
+        for (int k = 42; k <= a.NumLineasComarcas; ++k)
+            listBarcelona->addItem(ATexto(a.NombresComarcas[k]));
+    RecodificarCentros();
+    e.ModoDobles = e.ImprimirDobles = false;
+    LabelAno->setText(Texto(175) + QLatin1Char('\r') + QStringLiteral("2010-2011"));
+    const std::string centro = QuitaBlancos(a.NombreCentro);
+    AjustarRotuloCentro(LabelAno2, centro);
+    LabelAno2->setText(ATexto(centro));
+    qApp->installEventFilter(this);
+    Detalles->PanelSelTit->clear();
+    a.ModoPoblaciones = false;
+}
+
+void TForm1::CargarDatosFormulario()
+{
+    Almacen &a = almacen();
+    Panelinicio->setGeometry(rect());
+    Panelinicio->show();
+    degradeini->setGeometry(Panelinicio->rect());
+    degradeini->lower();
+
+    setWindowTitle(TituloPrograma());
+    Universidades->PonerTextos();
+    Detalles->PonerTextos();
+    LabelFP1->setText(Texto(513));
+    LabelFP2->setText(Texto(513));
+    for (int b = 1; b <= 5; ++b)
+        a.NombresRama[b] = a.Textos[514 + b].vista();
+    ponerColores();
+
+    CargarTextosVentana();
+
+    Arbol->PonerTextos();
+    if (a.Abortar)
+        return;
+    CompletarTablasVentana();
+}
+
+void TForm1::ponerColores()
+{
+    const Almacen &a = almacen();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, a.ColorFondoLista);
+    setPalette(pal);
+    QPalette fondo = degradeini->palette();
+    fondo.setColor(QPalette::Window, a.ColorFondoLista);
+    degradeini->setPalette(fondo);
+    const QString rotulo = a.ColorRotulo.isValid() ? a.ColorRotulo.name() : QStringLiteral("#800000");
+    LabelAno->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
+    LabelAno2->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
+    payuda->setStyleSheet(QStringLiteral("QFrame#payuda { background: %1; }").arg(a.ColorFondoPanel.name()));
+    LabelFP2->setStyleSheet(QStringLiteral("color: white;"));
+}
+
+void TForm1::FormActivate() { almacen().SeleccionFija = false; }
+
+void TForm1::PanelinicioMouseMove() { PanelMapa->hide(); }
+
+void TForm1::MostrarPista(const QString &pista) { PanelMapa->setText(pista); }
+
+void TForm1::MarcarBotonVisto(QPushButton *boton)
+{
+    QFont f = boton->font();
+    f.setBold(true);
+    f.setItalic(true);
+    boton->setFont(f);
+    boton->setStyleSheet(QStringLiteral("color: purple;"));
+}
+
+void TForm1::MostrarAyuda(int tema) { Ayuda->MostrarAyuda(tema); }
+
+void TForm1::RellenarAyuda(int tema) { Ayuda->RellenarAyuda(tema); }
+
+void TForm1::TimerAyudaTimer() { Ayuda->TimerAyudaTimer(); }
+
+void TForm1::BotInformacionClick() { Universidades->BotInformacionClick(); }
+
+void TForm1::VolverAlInicio()
+{
+    if (almacen().DesdeAsistente && Form5) {
+        Form5->show();
+        Form5->raise();
+    } else if (form0) {
+        form0->show();
+        form0->raise();
+    }
+    hide();
+}
+
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TForm1::eventFilter(QObject *o, QEvent *e)
+{
+    if ((o == Panelinicio || o == degradeini) && e->type() == QEvent::MouseMove)
+        PanelinicioMouseMove();
+    // Every hint of the program is mirrored in the map's name panel.
+    if (e->type() == QEvent::Enter && o->isWidgetType())
+        MostrarPista(static_cast<QWidget *>(o)->toolTip());
+    return QWidget::eventFilter(o, e);
+}

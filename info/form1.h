@@ -1,12 +1,81 @@
 #pragma once
+// The main information window: one 1024x768 surface on which the areas of
+// the university studies, FP grado superior and the questionnaires take
+// turns. Each area lives in its own file; this is the frame they share.
+
+#include "info/rutinas_ventana.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <map>
+
+class AreaArbolGrados;
+class AreaDetallesGrado;
+class AreaUniversidades;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *padre = nullptr);
     void FormCreate();
+    void CargarDatosFormulario();
+    // Run by the window that shows this one.
+    void FormActivate();
+
+    void PanelinicioMouseMove();
+    void MostrarPista(const QString &pista);
+    void MarcarBotonVisto(QPushButton *boton);
+    // The help typewriter in payuda.
+    void MostrarAyuda(int tema);
+    void RellenarAyuda(int tema);
+    void TimerAyudaTimer();
+
+    // Ways in from the start screen and the assistant.
+    void BotInformacionClick();
+    // Back to the start screen, or to the assistant when it opened the window.
+    void VolverAlInicio();
+
+    QWidget *Panelinicio;
+    QLabel *degradeini, *TilIzq, *TilDer, *LabelAno, *LabelAno2;
+    QFrame *payuda;
+    QLabel *LabelAyu[8];
+    QLabel *chica;
+    QTimer *TimerAyuda;
+    AyudaTecleada *Ayuda;
+    QLabel *PanelMapa;
+    QListWidget *listBarcelona;
+    QFrame *PanelFP;
+    QLabel *LabelFP1, *LabelFP2;
+
+    AreaUniversidades *Universidades;
+    AreaDetallesGrado *Detalles;
+    AreaArbolGrados *Arbol;
+    QListWidget *ListSel;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void ponerColores();
 };
 
 extern TForm1 *Form1;
+
+// This window's help topics: the caption of each of the eight lines.
+const std::map<int, TemaAyuda> &TemasAyudaInfo();
+
+// The university-access window, opened at one of its panels.
+enum class AccesoUniversidad { Selectividad, Ponderacion, PasarelaFP };
+void AbrirAccesoUniversidad(AccesoUniversidad panel);
+
+// The window's print dialog; true when confirmed. Tests replace it.
+bool ConfirmarImpresion(QWidget *padre);
+using DialogoImpresion = std::function<bool(QWidget *)>;
+DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d);

@@ -1,7 +1,16 @@
 #include "info/form7.h"
 
 #include "core/almacen.h"
+#include "core/cadenas.h"
 #include "core/ventana.h"
+#include "info/area_detalles.h"
+#include "info/estado_info.h"
+#include "info/form1.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 
 TForm7 *Form7 = nullptr;
 
@@ -10,12 +19,97 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
     DisenarVentana(this, "Form7", QSize(281, 206), Borde::SoloMenu);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral(" "));
+
+    MapaEstrellas = new QLabel(this);
+    MapaEstrellas->setObjectName(QStringLiteral("MapaEstrellas"));
+    MapaEstrellas->setGeometry(-18, -10, 281, 196);
+    MapaEstrellas->setCursor(Qt::PointingHandCursor);
+    MapaEstrellas->setMouseTracking(true);
+    MapaEstrellas->installEventFilter(this);
+
+    PanelMapa = new QLabel(this);
+    PanelMapa->setObjectName(QStringLiteral("PanelMapa"));
+    PanelMapa->setGeometry(0, 0, 115, 17);
+    PanelMapa->setAlignment(Qt::AlignCenter);
+    PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black; border: 1px solid black;"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    PanelMapa->setFont(f);
+    PanelMapa->hide();
+
+    TimerEstrellas = new QTimer(this);
+    TimerEstrellas->setInterval(200);
+    connect(TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
 }
 
 void TForm7::FormCreate()
 {
     move(710, 0);
+    DibujarMapaLimpio();
     const QImage &mapa = almacen().BmpMapa;
-    if (!mapa.isNull())
+    if (!mapa.isNull()) {
+        MapaEstrellas->resize(mapa.size());
         setFixedSize(mapa.width(), mapa.height() + 10);
+    }
+}
+
+void TForm7::mostrarLienzo() { MapaEstrellas->setPixmap(QPixmap::fromImage(lienzo_)); }
+
+void TForm7::DibujarMapaLimpio()
+{
+    lienzo_ = almacen().BmpMapa.convertToFormat(QImage::Format_RGB32);
+    mostrarLienzo();
+}
+
+void TForm7::TimerEstrellasTimer()
+{
+    PasoEstrellas(lienzo_, pincel_);
+    mostrarLienzo();
+}
+
+void TForm7::MapaEstrellasMouseMove(int x, int y)
+{
+    Almacen &a = almacen();
+    if (x < 1 || x > 281 || y < 1 || y > 196)
+        return;
+    PanelMapa->resize(a.AnchoPanelMapa, PanelMapa->height());
+    PanelMapa->show();
+    a.RegionBajoRaton = a.MapaComunidades[x][y];
+    PanelMapa->move(MapaEstrellas->x() + x, MapaEstrellas->y() + y);
+    const int r = a.RegionBajoRaton;
+    PanelMapa->setText(r >= 1 && r <= 19
+                           ? ATexto(QuitaBlancos(Copia(a.LineasComunidades[r].vista(), 3, 60)))
+                           : QString());
+}
+
+void TForm7::MapaEstrellasClick()
+{
+    Almacen &a = almacen();
+    const int r = a.RegionBajoRaton;
+    if (r < 1 || r > 19 || !Form1)
+        return;
+    a.RegionElegida = r;
+    const int k = estadoInfo().LineaCabeceraRegion[r];
+    if (k < 1)
+        return;
+    QListWidget *lista = Form1->Detalles->ListSel;
+    // Room below the heading so that it can stand at the top.
+    if (lista->count() < k + 19)
+        for (int i = 0; i < 19; ++i)
+            lista->addItem(QString());
+    lista->scrollToItem(lista->item(k), QAbstractItemView::PositionAtTop);
+}
+
+bool TForm7::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == MapaEstrellas) {
+        if (e->type() == QEvent::MouseMove) {
+            const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+            MapaEstrellasMouseMove(p.x(), p.y());
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            MapaEstrellasClick();
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }

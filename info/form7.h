@@ -1,13 +1,38 @@
 #pragma once
 // The star map window that floats beside the main information window.
 
+#include "info/estrellas.h"
+
+#include <QImage>
 #include <QWidget>
+
+class QLabel;
+class QTimer;
 
 class TForm7 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm7(QWidget *padre = nullptr);
     void FormCreate();
+
+    QLabel *MapaEstrellas, *PanelMapa;
+    QTimer *TimerEstrellas;
+
+    // Draws the clean map, erasing the stars.
+    void DibujarMapaLimpio();
+    void TimerEstrellasTimer();
+    void MapaEstrellasMouseMove(int x, int y);
+    void MapaEstrellasClick();
+
+    const QImage &lienzo() const { return lienzo_; }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void mostrarLienzo();
+    QImage lienzo_;
+    PincelEstrellas pincel_;
 };
 
 extern TForm7 *Form7;

@@ -1,30 +1,603 @@
 #include "startscreen/form0.h"
 
 #include "core/almacen.h"
+#include "core/bienvenida.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/mensajes.h"
+#include "core/pista.h"
+#include "core/sonidos.h"
+#include "core/textos.h"
 #include "core/ventana.h"
+#include "info/rutinas_ventana.h"
+#include "platform/ficheros.h"
+#include "platform/modo_pantalla.h"
+#include "startscreen/capa_animacion.h"
+#include "startscreen/configuracion.h"
+#include "startscreen/despacho.h"
+#include "startscreen/pantalla_puertas.h"
+#include "startscreen/valores_inicio.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include <cstring>
 
 Tform0 *form0 = nullptr;
+
+namespace {
+
+const QString Curso = QStringLiteral("2010-2011");
+const QString CR = QStringLiteral("\r");
+
+const char *ficheroBocadillo()
+{
+    for (const dibujos::Dibujo &d : dibujos::kDibujos)
+        if (std::strncmp(d.fichero, "bocadillo", 9) == 0)
+            return d.fichero;
+    return "";
+}
+
+// Probed first, as every picture of the start screen.
+bool cargarDibujo(const char *nombre, QImage &img)
+{
+    if (!PuedeAbrir(nombre))
+        return false;
+    return img.load(BuscarFichero(nombre));
+}
+
+QString lineas(std::initializer_list<QString> l)
+{
+    QStringList r(l);
+    return r.join(CR);
+}
+
+// Labels show a carriage return as a line break.
+void textoEtiqueta(QLabel *l, const QString &t)
+{
+    QString s = t;
+    s.replace(CR, QStringLiteral("\n"));
+    l->setText(s);
+}
+
+} // namespace
 
 Tform0::Tform0(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "form0", QSize(1024, 768), Borde::Ninguno);
     setWindowTitle(QStringLiteral("Rumboración Escolar"));
+
+    Pantalla = new PantallaPuertas(this);
+    PantallaPuertas &p = *Pantalla;
+    mosaico = p.mosaico;
+    ImageTodo = p.ImageTodo;
+    LabelCarreras = p.LabelCarreras;
+    LabelCat = p.LabelCat;
+    LabelFpS = p.LabelFpS;
+    LabelIti = p.LabelIti;
+    LabelFPM = p.LabelFPM;
+    LabelFPip = p.LabelFPip;
+    LabelProfe = p.LabelProfe;
+    LabelCuesB = p.LabelCuesB;
+    LabelCuesE = p.LabelCuesE;
+    LabelAsistente = p.LabelAsistente;
+    LabelDejar = p.LabelDejar;
+    ImageDejar = p.ImageDejar;
+    Imagefaraon = p.Imagefaraon;
+    LabelCentro = p.LabelCentro;
+    LabelCentro2 = p.LabelCentro2;
+    LabelAno = p.LabelAno;
+    Labelano2 = p.Labelano2;
+    Bocadillo1 = p.Bocadillo1;
+    LabelBocadillo1 = p.LabelBocadillo1;
+    labelBocadillo2 = p.labelBocadillo2;
+    Panelcomienzo = p.Panelcomienzo;
+    LabelPresentacion = p.LabelPresentacion;
+
+    PanelAyuda = new PanelAyudaInicio(this);
+    chica = PanelAyuda->chica;
+
+    BotRetroce = new QPushButton(this);
+    BotRetroce->setObjectName(QStringLiteral("BotRetroce"));
+    BotRetroce->setGeometry(592, 296, 129, 33);
+    BotRetroce->setCursor(Qt::PointingHandCursor);
+    BotRetroce->hide();
+
+    Capa = new CapaAnimacion(this, estado_, ImageList1, ImageListPuerta);
+    Capa->setGeometry(rect());
+    Capa->raise();
+
+    const std::pair<QTimer *, int> timers[] = {
+        {&piloto, 200}, {&TimerTexto, 3000}, {&TimerPuerta, 200}, {&TimerZoom, 100}, {&TimerAyuda, 200}};
+    for (auto [t, ms] : timers)
+        t->setInterval(ms);
+    connect(&piloto, &QTimer::timeout, this, &Tform0::pilotoTimer);
+    connect(&TimerTexto, &QTimer::timeout, this, &Tform0::TimerTextoTimer);
+    connect(&TimerPuerta, &QTimer::timeout, this, &Tform0::TimerPuertaTimer);
+    connect(&TimerZoom, &QTimer::timeout, this, &Tform0::TimerZoomTimer);
+    connect(&TimerAyuda, &QTimer::timeout, this, &Tform0::TimerAyudaTimer);
+
+    void (Tform0::*manejadores[10])() = {&Tform0::LabelCarrerasClick, &Tform0::LabelCatClick,
+                                          &Tform0::LabelFpSClick,      &Tform0::LabelItiClick,
+                                          &Tform0::LabelFPMClick,      &Tform0::LabelFPipClick,
+                                          &Tform0::LabelProfeClick,    &Tform0::LabelCuesBClick,
+                                          &Tform0::LabelCuesEClick,    &Tform0::LabelAsistenteClick};
+    for (int i = 0; i < 10; ++i) {
+        EtiquetaActiva *puerta = p.Puertas[i];
+        connect(puerta, &EtiquetaActiva::Pulsado, this, manejadores[i]);
+        connect(puerta, &EtiquetaActiva::Movido, this, [puerta] { ColorFondo(puerta, almacen().ColorResalte); });
+    }
+    connect(LabelDejar, &EtiquetaActiva::Pulsado, this, &Tform0::LabelDejarClick);
+    connect(ImageDejar, &EtiquetaActiva::Pulsado, this, &Tform0::LabelDejarClick);
+    connect(LabelDejar, &EtiquetaActiva::Movido, this, [this] { ColorLetra(LabelDejar, almacen().ColorResalte); });
+    connect(mosaico, &EtiquetaActiva::Movido, this, &Tform0::restaurarColores);
+    connect(ImageTodo, &EtiquetaActiva::Movido, this, &Tform0::restaurarColores);
+    connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+
+    // Whichever way the program ends, the display goes back.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+        if (almacen().PantallaCambiada)
+            RestaurarModoSistema();
+    });
 }
 
 void Tform0::FormCreate()
 {
     Almacen &a = almacen();
+    ValoresInicio &v = inicio();
     a.Abortar = false;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setGeometry(0, 0, 1024, 768);
+    ColorFondo(this, Qt::black);
+    mosaico->setGeometry(rect());
+
+    a.CarpetaAplicacion = AWin1252(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     // The store already told the user what is missing.
     if (a.FalloCargaInicial) {
         a.Abortar = true;
-        QCoreApplication::quit();
+        Terminar();
         return;
     }
+
+    const OrigenAjustes origen = OrigenDelPrograma(ATexto(a.CarpetaAplicacion));
+    const Ajustes ajustes = LeerAjustes(origen.rutaIni);
+    const Configuracion c = ResolverConfiguracion(ajustes, origen.parametros);
+    a.NombreCentro = ajustes.NombreCentro;
+    a.EdicionIdioma = c.EdicionIdioma;
+    a.CarpetaIdioma = c.CarpetaIdioma;
+    v.LetraTema = c.LetraTema;
+    v.WebMaster = ajustes.WebMaster;
+    v.WebEmpleo = ajustes.WebEmpleo;
+
+    aplicarPiel();
+
+    const FilaTema &tema = FilaDeTema(v.LetraTema);
+    a.ColorCartel = tema.cartel;
+    a.ColorFondoTitulo = tema.fondoTitulo;
+    a.ColorLetraTitulo = tema.letraTitulo;
+    a.ColorRotulo = tema.rotuloColor;
+    a.ColorResalte = tema.resalte;
+    a.SinAnimacion = true;
+
+    for (auto [nombre, img] : {std::pair<const char *, QImage *>{"mapa", &a.BmpMapa},
+                               {"mapac", &v.BmpMapaC},
+                               {"mapam", &v.BmpMapaM}}) {
+        if (!cargarDibujo(nombre, *img)) {
+            MostrarMensaje(QStringLiteral("Faltan ficheros"));
+            a.Abortar = true;
+        }
+    }
+    QImage rotulo, imagen;
+    for (auto [nombre, img] : {std::pair<const char *, QImage *>{tema.suelo, &a.BmpSuelo},
+                               {tema.rotulo, &rotulo},
+                               {tema.marcoDer, &v.BmpMarcoDer},
+                               {tema.marcoIzq, &v.BmpMarcoIzq},
+                               {tema.parte, &v.BmpParte},
+                               {tema.imagen, &imagen}}) {
+        if (!cargarDibujo(nombre, *img))
+            a.Abortar = true;
+    }
+    if (a.Abortar) {
+        Terminar();
+        return;
+    }
+    ImageDejar->setPixmap(MapaTransparente(rotulo));
+    Imagefaraon->setPixmap(MapaTransparente(imagen));
+    Imagefaraon->resize(imagen.size());
+    if (!cargarDibujos()) {
+        MostrarMensaje(QStringLiteral("Faltan ficheros"));
+        a.Abortar = true;
+        Terminar();
+        return;
+    }
+
+    ActivarPista(LabelCarreras, false);
+    ActivarPista(LabelCat, false);
+
+    if (!cargarDibujo("heli.bmp", v.BmpHeli))
+        a.Abortar = true;
+    v.AltoParte = v.BmpParte.height();
+    v.AnchoParte = v.BmpParte.width();
+
+    const std::string textos = a.EdicionIdioma ? a.CarpetaIdioma + "textos" : std::string("textos");
+    if (!a.Abortar)
+        CargarTextos(textos, a.LineasTextos);
+    if (a.Abortar) {
+        Terminar();
+        return;
+    }
+    AsignarTextos();
+    AsignarTextosInicio();
+    textoEtiqueta(LabelBocadillo1, lineas({Texto(264), QStringLiteral("Rumbora."),
+                                           Texto(175) + QStringLiteral(" ") + Curso + QStringLiteral(".")}));
+    textoEtiqueta(labelBocadillo2, lineas({Texto(16), Texto(265), Texto(266), Texto(267)}));
+    OfrecerResolucion();
+    ImageTodo->setGeometry(rect());
+
+    v.AnimacionActivada = c.AnimacionActivada;
+    // No graphics layer of the walk-through is installed: release 0.
+    v.VersionDirectX = -1;
+    v.VersionDirectX = 0;
+    if (!PuedeAbrir(ListaComun) || !PuedeAbrir(tema.listaTema))
+        v.AnimacionActivada = false;
+
+    // The walk-through is not part of this program yet: the door screen
+    // stands in for it whatever the switch says.
+    a.SinAnimacion = true;
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - QPoint(width() / 2, height() / 2));
+    ImageTodo->hide();
+    mosaico->show();
+    mosaico->setGeometry(rect());
+    RellenarFondo(mosaico, v.BmpParte);
+    piloto.start();
+
+    BotRetroce->setText(Texto(222));
+    BotRetroce->show();
+
+    a.HayIntroHelicoptero = true;
+    a.DesdeItinerarios = false;
+    ColorFondo(PanelAyuda, a.ColorFondoPanel);
+    const QScreen *s = QGuiApplication::primaryScreen();
+    a.AjusteFuente = AjusteFuentePorPpp(s ? s->logicalDotsPerInch() : 96);
+    a.DesdeAsistente = false;
+    PonerPausaPista(30000);
+}
+
+bool Tform0::cargarDibujos()
+{
+    QImage bocadillo;
+    const bool bien = ImageList1.Cargar(dibujos::kFotogramasChica) &&
+                      ImageListPuerta.Cargar(dibujos::kFotogramasPuerta) &&
+                      ImageListIconos.Cargar(dibujos::kIconos) && cargarDibujo(ficheroBocadillo(), bocadillo);
+    if (bien)
+        Bocadillo1->setPixmap(QPixmap::fromImage(bocadillo));
+    return bien;
+}
+
+void Tform0::aplicarPiel()
+{
+    const QString ruta = BuscarFichero("mdc_winter.ssk");
+    QFile piel(ruta);
+    if (ruta.isEmpty() || !piel.open(QIODevice::ReadOnly))
+        return;
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    qApp->setStyleSheet(QString::fromUtf8(piel.readAll()));
+}
+
+void Tform0::AsignarTextosInicio()
+{
+    Almacen &a = almacen();
+    const QString sp = QStringLiteral(" ");
+    auto poner = [](QLabel *l, const QString &texto, const QString &pista) {
+        textoEtiqueta(l, texto);
+        QString p = pista;
+        p.replace(CR, QStringLiteral("\n"));
+        PonerPista(l, p);
+    };
+    textoEtiqueta(LabelAsistente, Texto(6));
+    BotRetroce->setText(Texto(82));
+    poner(LabelCarreras, Texto(84), lineas({Texto(306), Texto(551), Texto(300)}));
+    poner(LabelCat, Texto(103), Texto(224));
+    poner(LabelIti, Texto(21), lineas({Texto(179), Texto(180)}));
+    poner(LabelFPM, Texto(512),
+          lineas({Texto(113), Texto(154), Texto(155), Texto(156), Texto(157), Texto(158), Texto(159)}));
+    poner(LabelFpS, Texto(513), lineas({Texto(318), Texto(316), Texto(317)}));
+    poner(LabelCuesB, lineas({Texto(8), Texto(9), Texto(10), Texto(11)}), lineas({Texto(305), Texto(301), Texto(302)}));
+    poner(LabelCuesE, lineas({Texto(8), Texto(9), Texto(10), Texto(12)}),
+          lineas({Texto(305), Texto(509) + sp + Texto(510)}));
+    poner(LabelProfe, Texto(622) + sp + Texto(623), Texto(641));
+    poner(LabelFPip, lineas({Texto(514), Texto(172), QString()}), lineas({Texto(172), Texto(584)}));
+    poner(LabelDejar, lineas({Texto(587), Texto(588)}), Texto(580));
+    ColorLetra(LabelDejar, a.ColorRotulo);
+    PonerPista(ImageDejar, Texto(580));
+    textoEtiqueta(LabelPresentacion,
+                  lineas({Texto(14), Texto(15), Texto(183), Texto(184), QString(), Texto(7)}));
+    const QString centro = ATexto(a.NombreCentro);
+    LabelCentro->setText(centro);
+    LabelCentro2->setText(centro);
+    LabelAno->setText(Curso);
+    Labelano2->setText(Curso);
+    for (QLabel *l : {LabelAno, Labelano2})
+        l->adjustSize();
+    ColorLetra(LabelCentro, Qt::black);
+    ColorLetra(LabelAno, Qt::black);
+    ColorLetra(LabelCentro2, a.ColorRotulo);
+    ColorLetra(Labelano2, a.ColorRotulo);
+    // The front labels over the shadows.
+    LabelCentro2->raise();
+    Labelano2->raise();
+    for (EtiquetaActiva *puerta : Pantalla->Puertas)
+        ColorLetra(puerta, Qt::white);
+    Panelcomienzo->move(530, 502);
+}
+
+int Tform0::BitsPantalla()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->depth() : 0;
+}
+
+void Tform0::RestaurarModoSistema() { Modos().restaurarSistema(); }
+
+void Tform0::OfrecerResolucion()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    OfrecerResolucion(s ? s->geometry().size() : QSize(), BitsPantalla());
+}
+
+void Tform0::OfrecerResolucion(QSize pantalla, int bits)
+{
+    Almacen &a = almacen();
+    if (!HayQueOfrecerPantalla(pantalla.width(), pantalla.height(), bits))
+        return;
+    QApplication::beep();
+    const bool si = Preguntar(TipoPregunta::Caja, Texto(253) + QStringLiteral(" ") + Texto(254));
+    a.PantallaCambiada = false;
+    ModoPantalla modo;
+    if (!si || !BuscarModoPantalla(1024, 768, 16, modo))
+        return;
+    a.PantallaCambiada = true;
+    a.AnchoOriginal = pantalla.width();
+    a.AltoOriginal = pantalla.height();
+    a.BitsOriginal = bits;
+    Modos().cambiar({1024, 768, BitsDelCambio(bits)}, false);
+}
+
+// ---- Doors
+
+EtiquetaActiva *Tform0::puertaDe(int seccion) const
+{
+    for (int i = 0; i < 10; ++i)
+        if (::Puertas[i].seccion == seccion)
+            return Pantalla->Puertas[i];
+    return nullptr;
+}
+
+void Tform0::LabelCarrerasClick()
+{
+    ActivarPista(LabelCarreras, true);
+    ActivarPista(LabelCat, true);
+    abrirPuerta(1, LabelCarreras);
+}
+void Tform0::LabelCatClick()
+{
+    ActivarPista(LabelCarreras, true);
+    ActivarPista(LabelCat, true);
+    abrirPuerta(2, LabelCat);
+}
+void Tform0::LabelFpSClick() { abrirPuerta(3, LabelFpS); }
+void Tform0::LabelItiClick() { abrirPuerta(4, LabelIti); }
+void Tform0::LabelFPMClick() { abrirPuerta(5, LabelFPM); }
+void Tform0::LabelFPipClick() { abrirPuerta(6, LabelFPip); }
+void Tform0::LabelProfeClick() { abrirPuerta(7, LabelProfe); }
+void Tform0::LabelCuesBClick() { abrirPuerta(8, LabelCuesB); }
+void Tform0::LabelCuesEClick() { abrirPuerta(9, LabelCuesE); }
+void Tform0::LabelAsistenteClick() { abrirPuerta(11, LabelAsistente); }
+
+void Tform0::abrirPuerta(int seccion, EtiquetaActiva *puerta)
+{
+    Almacen &a = almacen();
+    // A second door while one opens is ignored.
+    if (!estado_.Abrir(seccion, puerta->x(), !a.SinAnimacion))
+        return;
+    inicio().SeccionElegida = seccion;
+    piloto.stop();
+    if (!a.SinAnimacion) {
+        TimerZoom.start();
+        return;
+    }
+    ColorFondo(puerta, Qt::black);
+    TimerTexto.stop();
+    Bocadillo1->hide();
+    LabelBocadillo1->hide();
+    labelBocadillo2->hide();
+    ActivarPista(puerta, false);
+    TimerPuerta.start();
+}
+
+void Tform0::pilotoTimer()
+{
+    const EstadoPuertas::Efecto e = estado_.PasoPiloto();
+    Capa->update();
+    if (!e.pilotoTermina)
+        return;
+    piloto.stop();
+    TimerTexto.start();
+    ActivarPista(LabelCarreras, true);
+    ActivarPista(LabelCat, true);
+    Bocadillo1->show();
+    LabelBocadillo1->show();
+    labelBocadillo2->hide();
+    Capa->raise();
+}
+
+void Tform0::TimerTextoTimer()
+{
+    labelBocadillo2->show();
+    LabelBocadillo1->hide();
+    TimerTexto.stop();
+}
+
+void Tform0::TimerPuertaTimer()
+{
+    const EstadoPuertas::Efecto e = estado_.PasoPuerta();
+    LabelBocadillo1->hide();
+    labelBocadillo2->hide();
+    piloto.stop();
+    Capa->update();
+    if (e.puertaTermina) {
+        TimerPuerta.stop();
+        TimerZoom.start();
+    }
+}
+
+void Tform0::TimerZoomTimer()
+{
+    const EstadoPuertas::Efecto e = estado_.PasoZoom(inicio().AnchoParte, inicio().AltoParte);
+    Capa->update();
+    if (!e.despachar)
+        return;
+    TimerZoom.stop();
+    const int seccion = estado_.seccion();
+    // The assistant's door has no hint text, so it never shows one.
+    if (EtiquetaActiva *puerta = puertaDe(seccion))
+        ActivarPista(puerta, true);
+    Despachar(seccion, destino_ ? *destino_ : DestinoPrograma());
+}
+
+void Tform0::restaurarColores()
+{
+    ColorLetra(LabelDejar, almacen().ColorRotulo);
+    for (EtiquetaActiva *puerta : Pantalla->Puertas)
+        ColorFondo(puerta, almacen().ColorPuertaNormal);
+}
+
+void Tform0::LabelDejarClick()
+{
+    DetenerAnimacion();
+    almacen().PasoAyuda = 0;
+    DestinoSecciones &d = destino_ ? *destino_ : DestinoPrograma();
+    d.OcultarInicio();
+    d.Mostrar("Certifica");
+}
+
+void Tform0::DetenerAnimacion() { QApplication::restoreOverrideCursor(); }
+
+void Tform0::BotRetroceClick()
+{
+    if (almacen().SinAnimacion) {
+        close();
+        return;
+    }
+    TimerAyuda.stop();
+    almacen().PasoAyuda = 0;
+    BotRetroce->hide();
+    PanelAyuda->hide();
+}
+
+void Tform0::TimerAyudaTimer()
+{
+    Almacen &a = almacen();
+    PanelAyuda->show();
+    BotRetroce->show();
+    const int paso = a.PasoAyuda;
+    a.PasoAyuda = paso + 1;
+    if (paso + 1 >= 9) {
+        TimerAyuda.stop();
+        a.PasoAyuda = 0;
+        return;
+    }
+    const std::pair<int, int> lineasAyuda[] = {{0, 14}, {1, 15}, {3, 16}, {5, 17}, {7, 18}};
+    for (int k = 0; k < 5; ++k)
+        if (lineasAyuda[k].first == paso)
+            PanelAyuda->LabelAyu[k]->setText(Texto(lineasAyuda[k].second));
+    const int espera = SonarTecla(true);
+    if (TimerAyuda.isActive())
+        TimerAyuda.setInterval(std::max(200, espera));
+    ImageList1.GetBitmap(paso, a.BmpFotograma);
+    MostrarFotograma(chica);
+}
+
+// ---- Showing, keys and the exit
+
+void Tform0::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    formShow();
+}
+
+void Tform0::formShow()
+{
+    if (Bienvenida && Bienvenida->isVisible())
+        Bienvenida->close();
+    // Closing from inside a show would cut the show short: it waits a turn.
+    if (almacen().Abortar && !cierrePendiente_ && !saliendo_) {
+        cierrePendiente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            cierrePendiente_ = false;
+            close();
+        });
+    }
+}
+
+void Tform0::MostrarInicio()
+{
+    if (!almacen().DesdeAsistente)
+        setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+    formShow();
+}
+
+void Tform0::Terminar()
+{
+    saliendo_ = true;
+    QCoreApplication::exit(0);
+}
+
+bool Tform0::FormCloseQuery()
+{
+    if (saliendo_)
+        return true;
+    if (preguntandoSalida_)
+        return false;
+    preguntandoSalida_ = true;
+    const bool si = Preguntar(TipoPregunta::Caja, Texto(49));
+    preguntandoSalida_ = false;
+    if (!si)
+        return false;
+    qApp->setStyleSheet(QString());
+    DetenerAnimacion();
+    Almacen &a = almacen();
+    if (a.PantallaCambiada) {
+        RestaurarModoSistema();
+        a.PantallaCambiada = false;
+    }
+    a.Abortar = true;
+    Terminar();
+    return true;
+}
+
+void Tform0::closeEvent(QCloseEvent *e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Tform0::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }

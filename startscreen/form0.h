@@ -1,13 +1,108 @@
 #pragma once
-// The start screen: the program's main window.
+// The start screen: the program's main window. Its creation configures the
+// whole program (settings, command line, theme pictures, skin, captions,
+// display mode); it then shows the door screen, whose doors lead to the
+// section windows.
 
+#include "startscreen/lista_imagenes.h"
+#include "startscreen/puertas.h"
+
+#include <QTimer>
 #include <QWidget>
+
+class CapaAnimacion;
+class DestinoSecciones;
+class EtiquetaActiva;
+class PanelAyudaInicio;
+class PantallaPuertas;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class Tform0 : public QWidget {
     Q_OBJECT
 public:
     explicit Tform0(QWidget *padre = nullptr);
     void FormCreate();
+
+    // The start screen shown again (by a section window coming back, or
+    // activated): the splash goes, a raised Abortar closes the program.
+    void MostrarInicio();
+    // Ends the program without asking again.
+    void Terminar();
+
+    // Image lists every window takes from: the girl's frames, the door's,
+    // and the 30x30 list icons.
+    TImageList ImageList1, ImageListPuerta, ImageListIconos;
+
+    PantallaPuertas *Pantalla;
+    EtiquetaActiva *mosaico, *ImageTodo;
+    EtiquetaActiva *LabelCarreras, *LabelCat, *LabelFpS, *LabelIti, *LabelFPM, *LabelFPip, *LabelProfe, *LabelCuesB,
+        *LabelCuesE, *LabelAsistente, *LabelDejar, *ImageDejar;
+    QLabel *Imagefaraon, *LabelCentro, *LabelCentro2, *LabelAno, *Labelano2;
+    QLabel *Bocadillo1, *LabelBocadillo1, *labelBocadillo2;
+    QFrame *Panelcomienzo;
+    QLabel *LabelPresentacion;
+    PanelAyudaInicio *PanelAyuda;
+    QLabel *chica;
+    QPushButton *BotRetroce;
+    CapaAnimacion *Capa;
+
+    QTimer piloto, TimerTexto, TimerPuerta, TimerZoom, TimerAyuda;
+
+    const EstadoPuertas &Estado() const { return estado_; }
+    // Where the doors lead (tests put a recorder).
+    void PonerDestino(DestinoSecciones *destino) { destino_ = destino; }
+
+    void OfrecerResolucion();
+    void OfrecerResolucion(QSize pantalla, int bits);
+    static int BitsPantalla();
+    static void RestaurarModoSistema();
+    void AsignarTextosInicio();
+    void DetenerAnimacion();
+    // The exit question; true when the program may end.
+    bool FormCloseQuery();
+
+public slots:
+    // Door handlers; the walk-through opens sections through them too.
+    void LabelCarrerasClick();
+    void LabelCatClick();
+    void LabelFpSClick();
+    void LabelItiClick();
+    void LabelFPMClick();
+    void LabelFPipClick();
+    void LabelProfeClick();
+    void LabelCuesBClick();
+    void LabelCuesEClick();
+    void LabelAsistenteClick();
+    void LabelDejarClick();
+    void BotRetroceClick();
+
+    // Timer steps.
+    void pilotoTimer();
+    void TimerTextoTimer();
+    void TimerPuertaTimer();
+    void TimerZoomTimer();
+    void TimerAyudaTimer();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void abrirPuerta(int seccion, EtiquetaActiva *puerta);
+    EtiquetaActiva *puertaDe(int seccion) const;
+    void restaurarColores();
+    void formShow();
+    void aplicarPiel();
+    bool cargarDibujos();
+
+    EstadoPuertas estado_;
+    DestinoSecciones *destino_ = nullptr;
+    bool preguntandoSalida_ = false;
+    bool saliendo_ = false;
+    bool cierrePendiente_ = false;
 };
 
 extern Tform0 *form0;

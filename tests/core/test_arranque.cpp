@@ -4,6 +4,7 @@
 #include "core/bienvenida.h"
 #include "core/dialogo.h"
 #include "fixture.h"
+#include "tests/startscreen/carpeta_inicio.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -131,10 +132,11 @@ private slots:
         QFETCH(QSize, tamano);
         QFETCH(QString, titulo);
         CarpetaPrueba carpeta;
-        almacen().NombreCentro = "IES Norte";
-        almacen().Textos[338] = "Programa de Rumboraci\xf3n -";
+        // The start screen reads the centre's name and the captions itself.
+        EscribirFicherosInicio(carpeta, {{{338, "Programa de Rumboraci\xf3n -"}}, {}, QStringLiteral("IES Norte"), {}});
         std::vector<std::unique_ptr<QWidget>> ventanas;
         QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas));
+        InstalarOrigenAjustes(nullptr);
         QCOMPARE(int(ventanas.size()), 13);
         QWidget *v = nullptr;
         for (auto &w : ventanas)

@@ -1,0 +1,199 @@
+#include "info/carga_info.h"
+
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "info/estado_info.h"
+#include "platform/ficheros.h"
+
+#include <QByteArray>
+
+namespace {
+
+std::string Cap(int n) { return almacen().Textos[n].str(); }
+
+// Column c (from 1) of a line, blank when the line is shorter.
+char Columna(std::string_view s, int c) { return c >= 1 && size_t(c) <= s.size() ? s[size_t(c - 1)] : ' '; }
+
+void PonerColumna(TLinea60 &linea, int c, char ch)
+{
+    std::string s = linea.str();
+    if (c >= 1 && size_t(c) <= s.size()) {
+        s[size_t(c - 1)] = ch;
+        linea = s;
+    }
+}
+
+QByteArray LeerOLanzar(const std::string &nombre)
+{
+    QByteArray datos;
+    if (!LeerFichero(nombre, datos))
+        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
+    return datos;
+}
+
+} // namespace
+
+void CargarLineas70(const std::string &nombre, Tabla<TLinea70, 1, 100> &tabla, int32_t &num)
+{
+    const QByteArray datos = LeerOLanzar(nombre);
+    int32_t k = 0;
+    RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view l) { tabla[++k] = l; });
+    num = k;
+}
+
+void CargarProfesionesSinFrases(const std::string &nombre, int32_t &num)
+{
+    const QByteArray datos = LeerOLanzar(nombre);
+    Almacen &a = almacen();
+    int32_t k = 0;
+    RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view l) {
+        const std::string linea = std::string(l) + std::string(22, ' ');
+        ++k;
+        a.NombresProfesion[k] = Columnas(linea, 11, 50);
+        a.CodigoProfesion1[k] = Columnas(linea, 1, 4);
+        a.CodigoProfesion2[k] = Columnas(linea, 6, 9);
+    });
+    num = k;
+}
+
+void RecodificarLU4()
+{
+    Almacen &a = almacen();
+    auto &lineas = a.LineasCentros[4];
+    const int n = a.NumLineasCentros[4];
+    for (int i = 1; i <= n; ++i)
+        if (Columna(lineas[i], 1) == 'A')
+            PonerColumna(lineas[i], 1, '5');
+    int primera = n + 1;
+    for (int i = 1; i <= n; ++i)
+        if (Columna(lineas[i], 1) == '5') {
+            primera = i;
+            break;
+        }
+    for (int i = 1; i < primera && i <= n; ++i)
+        a.ComarcaDeLinea[i] = "";
+    for (int i = primera; i <= n; ++i) {
+        a.ComarcaDeLinea[i] = std::string{Columna(lineas[i], 1), Columna(lineas[i], 45)};
+        PonerColumna(lineas[i], 45, ' ');
+    }
+}
+
+void RecodificarLU2()
+{
+    Almacen &a = almacen();
+    auto &lineas = a.LineasCentros[2];
+    const int n = a.NumLineasCentros[2];
+    for (int i = 1; i <= n; ++i)
+        if (Columna(lineas[i], 1) == 'H')
+            PonerColumna(lineas[i], 1, '8');
+    int inicio = n + 1, fin = n + 1;
+    for (int i = n; i >= 1; --i) {
+        if (Columna(lineas[i], 1) == '8')
+            inicio = i;
+        if (Columna(lineas[i], 1) == 'D')
+            fin = i;
+    }
+    for (int i = 1; i < fin && i <= n; ++i)
+        a.ZonaMadridDeLinea[i] = "";
+    for (int i = inicio; i < fin && i <= n; ++i) {
+        a.ZonaMadridDeLinea[i] = std::string{Columna(lineas[i], 1), Columna(lineas[i], 45)};
+        PonerColumna(lineas[i], 45, ' ');
+    }
+}
+
+std::string NombreEdicion(const char *nombre)
+{
+    const Almacen &a = almacen();
+    return a.EdicionIdioma ? a.CarpetaIdioma + nombre : std::string(nombre);
+}
+
+void CargarTextosVentana()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    CargarLineas70(NombreEdicion("materiasp"), a.LineasMateriasP, a.NumLineasMateriasP);
+    CargarLineas(NombreEdicion("carreran"), a.LineasCarreras, a.NumLineasCarreras, a.AnchoLinea);
+    CargarLineas(NombreEdicion("OTROS"), a.LineasOtros, a.NumLineasOtros, a.AnchoLinea);
+    CargarLineas(NombreEdicion("CUALIDAD"), e.LineasCualidades, e.NumLineasCualidades, a.AnchoLineaFP);
+    CargarLineas(NombreEdicion("INTERES"), e.LineasIntereses, e.NumLineasIntereses, a.AnchoLineaFP);
+    CargarLineas(NombreEdicion("itinerar"), e.LineasItinerarios, e.NumItinerarios, a.AnchoLinea);
+    CargarLineas(NombreEdicion("FP"), a.LineasFP, a.NumLineasFP, a.AnchoLineaFP);
+    CargarCabeceras(NombreEdicion("FP"), a.FamiliasFP, a.NumFamiliasFP, e.LineaFamiliaFP, a.AnchoLineaFP);
+    CargarLineas(NombreEdicion("REQFP"), a.LineasRequisitosFP, a.NumLineasRequisitosFP, a.AnchoLinea);
+    CargarAsignaturasFP(NombreEdicion("asignafp"), true);
+    CargarAsignaturasOtros(NombreEdicion("asignaot"));
+    CargarLineasSinRelleno(NombreEdicion("ACTIVIDA"), a.LineasActividades, a.NumLineasActividades);
+    e.NumItinerarios = 12;
+    CargarLineasSinRelleno(NombreEdicion("familias"), a.LineasFamilias, a.NumLineasFamilias);
+    a.NumLineasFamilias = 26;
+
+    for (int i = 0; i < 9; ++i) {
+        const std::string_view l = a.LineasFamilias[40 + i].vista();
+        a.NombresGrupoFamilia[i] = QuitaBlancos(Copia(l, 7, 255));
+        for (int j = 0; j < 3; ++j) {
+            int v = 0;
+            LeeNumero(Columnas(l, 1 + 2 * j, 2 + 2 * j), v);
+            a.FamiliasGrupo[i][j] = v;
+        }
+    }
+    a.NumGruposFamilia = 9;
+
+    for (int k = 1; k <= a.NumLineasActividades; ++k) {
+        const std::string linea = a.LineasActividades[k].str();
+        a.CodigosActividad[k] = Columnas(linea, 1, 4);
+        a.LineasActividades[k] = Copia(linea, 6, a.AnchoLinea);
+    }
+
+    CargarProfesionesSinFrases(a.CarpetaIdioma + "PROFESIO", a.NumProfesiones);
+}
+
+void CompletarTablasVentana()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    for (int k = 1; k <= a.NumFamiliasFP; ++k)
+        if (!a.FamiliasFP[k].empty() && a.FamiliasFP[k][1] == '|') {
+            e.NumFamiliasComunes = k - 1;
+            break;
+        }
+    e.LineasItinerarios[0] = Cap(281);
+    e.LineasIntereses[0] = Cap(280);
+    e.LineasCualidades[0] = Cap(279);
+    a.LineasFP[0] = Cap(294);
+    a.LineasRequisitosFP[0] = Cap(277);
+    for (int b = 1; b <= 4; ++b)
+        a.LineasCentros[b][0] = Cap(276);
+    a.LineasComunidades[0] = Cap(275);
+    e.ModoUniversidad = false;
+    e.ModoArtes = e.ArteMusica = e.ArteDanza = e.ArteDramatico = e.ArtePlastica = false;
+}
+
+void CargarLugaresYRegistros()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    CargarLineas("COMUNIDA", a.LineasComunidades, a.NumLineasComunidades, a.AnchoLinea - 7);
+    CargarLugar("LUGAR", a.NumUniversidades);
+    CargarWebComunidades("COMUINT", a.NumWebComunidades);
+    const char *lus[] = {"LU1", "LU2", "LU3", "LU4"};
+    for (int b = 1; b <= 4; ++b)
+        CargarLineas(lus[b - 1], a.LineasCentros[b], a.NumLineasCentros[b], a.AnchoLinea);
+    CargarDatGruB("datgruB");
+    CargarDatCarn("datcarn");
+    CargarDatGrados("datgrados");
+    for (int d = 1; d <= a.NumLineasCarreras; ++d)
+        e.RamaCarrera[d] = a.TablaGrados[d].Rama;
+    CargarDatFPS("datFPS");
+    CargarDatLugGS("datluggs");
+    CargarDatOt("datOt");
+    CargarDobles("dobles", a.NumUniversidadesDobles);
+    CargarComarcas("comarcas", a.NumLineasComarcas, 20);
+}
+
+void RecodificarCentros()
+{
+    Almacen &a = almacen();
+    RecodificarLU4();
+    CargarComarcasMadrid("comarcasm", a.NumLineasComarcasM, 25);
+    RecodificarLU2();
+}

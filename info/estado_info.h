@@ -1,0 +1,32 @@
+#pragma once
+// The state the main information window owns for the whole program: its mode
+// flags, the tables it loads for itself and the selections that the star map
+// and the other areas of the window read.
+
+#include "core/tipos.h"
+
+struct EstadoInfo {
+    bool ModoUniversidad = false, PorCarrera = false, ModoDobles = false, ModoOtrosEstudios = false,
+         ModoFP = false, ModoLugaresFP = false, ModoArtes = false, ArteMusica = false, ArteDanza = false,
+         ArteDramatico = false, ArtePlastica = false, MasterMostrado = false, ImprimirDobles = false,
+         TestCualidadesHecho = false, TestGustosHecho = false;
+    int32_t TopPanelSel = 0, TopPanelSelTit = 0, TopPanelCarSel = 0, TopListSel = 0;
+    int32_t ContadorFamilias = 0;
+    Tabla<int32_t, 1, 300> RamaCarrera;
+    TTablaLineas LineasCualidades, LineasIntereses, LineasItinerarios;
+    int32_t NumLineasCualidades = 0, NumLineasIntereses = 0, NumItinerarios = 0;
+    int32_t NumFamiliasComunes = 0;
+    Tabla<int32_t, 1, 1100> LineaFamiliaFP;
+
+    // Entry r names the item of row r of the list filled last (tree, ranking
+    // or families); the degrees tree also keeps each row's degree on the row.
+    Tabla<int32_t, 1, 1100> Ranking;
+    int32_t CarreraElegida = 0;
+    bool GrupoParecidoVisible = false;
+    // Row in ListSel of each community's heading, 0 when it has none.
+    Tabla<int32_t, 1, 19> LineaCabeceraRegion;
+    int32_t PasoGrados = 0;
+};
+
+EstadoInfo &estadoInfo();
+void ReiniciarEstadoInfo();

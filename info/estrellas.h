@@ -1,0 +1,16 @@
+#pragma once
+// The blinking stars of the communities that teach the chosen study: one
+// step draws a ring on every starred community; the rings pile up until the
+// clean map is drawn again.
+
+#include <QBrush>
+#include <QPen>
+
+class QImage;
+
+struct PincelEstrellas {
+    QPen pluma{Qt::black};
+    QBrush brocha{Qt::white};
+};
+
+void PasoEstrellas(QImage &mapa, PincelEstrellas &pincel);

@@ -1,0 +1,885 @@
+#include "info/lugares_navegador.h"
+
+#include "core/cadenas.h"
+#include "core/impresion.h"
+#include "core/textos.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Print mode lasts exactly as long as one print handler: whatever way the
+// handler ends (a cancelled dialog, a missing place, a range error), a later
+// click lists on screen again.
+class GuardaImpresion {
+public:
+    explicit GuardaImpresion(bool &imprimiendo) : imprimiendo_(imprimiendo)
+    {
+        imprimiendo_ = true;
+        almacen().ModoImprimir = true;
+    }
+    ~GuardaImpresion() { Terminar(); }
+    void Terminar()
+    {
+        imprimiendo_ = false;
+        almacen().ModoImprimir = false;
+    }
+    GuardaImpresion(const GuardaImpresion &) = delete;
+    GuardaImpresion &operator=(const GuardaImpresion &) = delete;
+
+private:
+    bool &imprimiendo_;
+};
+
+QString Q(std::string_view s) { return ATexto(s); }
+
+std::string Cortar(std::string s, size_t n)
+{
+    if (s.size() > n)
+        s.resize(n);
+    return s;
+}
+
+QListWidget *NuevaLista(QWidget *padre, const char *nombre, const QRect &r)
+{
+    auto *l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->hide();
+    return l;
+}
+
+QPushButton *NuevoBoton(QWidget *padre, const char *nombre, const QRect &r)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
+
+} // namespace
+
+void ImagenMapa::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPoint p = e->position().toPoint();
+    emit movido(p.x(), p.y());
+    QLabel::mouseMoveEvent(e);
+}
+
+void ImagenMapa::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit pulsado();
+    QLabel::mouseReleaseEvent(e);
+}
+
+NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion, QWidget *superficie,
+                                   const DisposicionLugares &d)
+    : QObject(superficie), tipo_(tipo), anfitrion_(anfitrion), superficie_(superficie), d_(d)
+{
+    const Almacen &a = almacen();
+    PanelEstrellas = new QFrame(superficie);
+    PanelEstrellas->setObjectName(QStringLiteral("PanelEstrellas"));
+    PanelEstrellas->setGeometry(d.mapa);
+    PanelEstrellas->hide();
+    auto nuevoMapa = [&](QWidget *padre, const char *nombre, const QRect &r) {
+        auto *m = new ImagenMapa(padre);
+        m->setObjectName(QString::fromLatin1(nombre));
+        m->setGeometry(r);
+        m->setMouseTracking(true);
+        m->setCursor(Qt::PointingHandCursor);
+        m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return m;
+    };
+    mapa = nuevoMapa(PanelEstrellas, "mapa", QRect(QPoint(0, 0), d.mapa.size()));
+    mapac = nuevoMapa(superficie, "mapac", d.mapaZona);
+    mapam = nuevoMapa(superficie, "mapam", d.mapaZona);
+    mapac->hide();
+    mapam->hide();
+    connect(mapa, &ImagenMapa::movido, this, &NavegadorLugares::mapaMouseMove);
+    connect(mapa, &ImagenMapa::pulsado, this, &NavegadorLugares::mapaClick);
+    connect(mapac, &ImagenMapa::movido, this, &NavegadorLugares::mapacMouseMove);
+    connect(mapac, &ImagenMapa::pulsado, this, &NavegadorLugares::mapacClick);
+    connect(mapam, &ImagenMapa::movido, this, &NavegadorLugares::mapamMouseMove);
+    connect(mapam, &ImagenMapa::pulsado, this, &NavegadorLugares::mapamClick);
+
+    ListSelLugFP = NuevaLista(superficie, "ListSelLugFP", d.lista);
+    ListSelLugFP->setCursor(Qt::PointingHandCursor);
+    connect(ListSelLugFP, &QListWidget::itemClicked, this, [this] { ListSelLugFPClick(); });
+
+    listBarcelona = NuevaLista(superficie, "listBarcelona", d.barcelona);
+    for (int i = 42; i <= a.NumLineasComarcas; ++i)
+        listBarcelona->addItem(Q(QuitaBlancos(a.NombresComarcas[i])));
+    connect(listBarcelona, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *it) { listBarcelonaClick(listBarcelona->row(it)); });
+    BotCerrar = NuevoBoton(superficie, "BotCerrar",
+                           QRect(d.barcelona.left(), d.barcelona.bottom() + 6, 90, 25));
+    connect(BotCerrar, &QPushButton::clicked, this, &NavegadorLugares::BotCerrarClick);
+
+    reja = new QTableWidget(superficie);
+    reja->setObjectName(QStringLiteral("reja"));
+    reja->setGeometry(d.reja);
+    reja->setColumnCount(2);
+    reja->horizontalHeader()->hide();
+    reja->verticalHeader()->hide();
+    reja->verticalHeader()->setDefaultSectionSize(18);
+    reja->verticalHeader()->setMinimumSectionSize(18);
+    reja->setColumnWidth(0, d.anchoColumna0);
+    reja->setColumnWidth(1, d.anchoColumna1);
+    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    reja->setSelectionBehavior(QAbstractItemView::SelectRows);
+    reja->setSelectionMode(QAbstractItemView::SingleSelection);
+    reja->setWordWrap(false);
+    reja->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    reja->setMouseTracking(true);
+    reja->viewport()->setMouseTracking(true);
+    reja->viewport()->installEventFilter(this);
+    reja->hide();
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { rejaDblClick(fila); });
+
+    PanelMapa = new QLabel(superficie);
+    PanelMapa->setObjectName(QStringLiteral("PanelMapa"));
+    PanelMapa->resize(a.AnchoPanelMapa, 17);
+    PanelMapa->setAlignment(Qt::AlignCenter);
+    PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black; border: 1px solid black;"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    PanelMapa->setFont(f);
+    PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PanelMapa->hide();
+
+    BotInternetC = NuevoBoton(superficie, "BotInternetC",
+                              QRect(d.reja.left() + 15, d.reja.bottom() + 11, 200, 25));
+    connect(BotInternetC, &QPushButton::clicked, this, &NavegadorLugares::BotInternetCClick);
+    botTelefono = NuevoBoton(superficie, "botTelefono",
+                             QRect(BotInternetC->geometry().right() + 11, d.reja.bottom() + 11, 100, 25));
+    connect(botTelefono, &QPushButton::clicked, this, &NavegadorLugares::TelefonoClick);
+
+    PanelImp = new QFrame(superficie);
+    PanelImp->setObjectName(QStringLiteral("PanelImp"));
+    PanelImp->setGeometry(d.imp);
+    PanelImp->setAutoFillBackground(true);
+    PanelImp->hide();
+    LabelSelCom1 = new QLabel(PanelImp);
+    LabelSelCom1->setObjectName(QStringLiteral("LabelSelCom1"));
+    LabelSelCom1->setGeometry(8, 8, d.imp.width() - 16, 60);
+    LabelSelCom1->setWordWrap(true);
+    ListImp = new QListWidget(PanelImp);
+    ListImp->setObjectName(QStringLiteral("ListImp"));
+    ListImp->setGeometry(8, 72, d.imp.width() - 16, d.imp.height() - 72 - 110);
+    connect(ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { ListImpClick(ListImp->row(it)); });
+    LabelSelCom2 = new QLabel(PanelImp);
+    LabelSelCom2->setObjectName(QStringLiteral("LabelSelCom2"));
+    LabelSelCom2->setGeometry(8, d.imp.height() - 104, d.imp.width() - 16, 60);
+    LabelSelCom2->setWordWrap(true);
+    BotAceptar = new QPushButton(PanelImp);
+    BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
+    BotAceptar->setGeometry(8, d.imp.height() - 38, d.imp.width() - 16, 28);
+    BotAceptar->setCursor(Qt::PointingHandCursor);
+    connect(BotAceptar, &QPushButton::clicked, this, &NavegadorLugares::BotAceptarClick);
+
+    TimerEstrellas = new QTimer(this);
+    TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
+    TimerEstrellas->setInterval(200);
+    connect(TimerEstrellas, &QTimer::timeout, this, &NavegadorLugares::TimerEstrellasTimer);
+
+    PonerImagenes(a.BmpMapa, {}, {});
+    PonerTextos();
+}
+
+void NavegadorLugares::PonerImagenes(const QImage &comunidades, const QImage &comarcas, const QImage &madrid)
+{
+    imagenMapa_ = comunidades;
+    DibujarMapaLimpio();
+    if (!comarcas.isNull())
+        mapac->setPixmap(QPixmap::fromImage(comarcas));
+    if (!madrid.isNull())
+        mapam->setPixmap(QPixmap::fromImage(madrid));
+}
+
+void NavegadorLugares::PonerTextos()
+{
+    const Almacen &a = almacen();
+    BotCerrar->setText(Texto(13));
+    botTelefono->setText(Texto(31));
+    BotInternetC->setText(Texto(173));
+    BotInternetC->setToolTip(Texto(174));
+    BotAceptar->setText(Texto(19));
+    LabelSelCom1->setText(Texto(558) + QLatin1Char(' ') + Texto(559));
+    LabelSelCom2->setText(Texto(560) + QLatin1Char(' ') + Texto(561));
+    QPalette p = PanelImp->palette();
+    p.setColor(QPalette::Window, tipo_ == TipoEstudio::GradoMedio ? QColor(Qt::green) : QColor(Qt::white));
+    PanelImp->setPalette(p);
+    if (a.ColorFondoRejilla.isValid()) {
+        reja->setStyleSheet(QStringLiteral("QTableWidget { background: %1; }").arg(a.ColorFondoRejilla.name()));
+        ListImp->setStyleSheet(QStringLiteral("background: %1;").arg(a.ColorFondoRejilla.name()));
+    }
+    if (a.ColorFondoPanel.isValid())
+        ListSelLugFP->setStyleSheet(QStringLiteral("background: %1;").arg(a.ColorFondoPanel.name()));
+}
+
+void NavegadorLugares::DibujarMapaLimpio()
+{
+    lienzo_ = imagenMapa_.convertToFormat(QImage::Format_RGB32);
+    mostrarLienzo();
+}
+
+void NavegadorLugares::mostrarLienzo()
+{
+    if (!lienzo_.isNull())
+        mapa->setPixmap(QPixmap::fromImage(lienzo_));
+}
+
+void NavegadorLugares::EntrarLugares()
+{
+    RellenarCodigosZona();
+    Almacen &a = almacen();
+    a.ModoRegionesImpresion = false;
+    mapac->hide();
+    mapam->hide();
+    listBarcelona->hide();
+    BotCerrar->hide();
+    ListSelLugFP->hide();
+    if (tipo_ != TipoEstudio::GradoSuperior)
+        reja->setRowCount(0);
+    PanelEstrellas->show();
+    if (parametros().conEstudioPorFila) {
+        reja->setCursor(Qt::PointingHandCursor);
+        a.RejaConTitulos = true;
+    }
+}
+
+void NavegadorLugares::EntrarTitulo(int titulo)
+{
+    RellenarCodigosZona();
+    titulo_ = titulo;
+    if (parametros().conEstrellas) {
+        BuscarEstrellas(tipo_, titulo);
+        DibujarMapaLimpio();
+        TimerEstrellas->start();
+    }
+    PanelEstrellas->show();
+}
+
+void NavegadorLugares::ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, const QString &texto)
+{
+    const QPoint p = sobre->mapTo(superficie_, QPoint(x, y)) + d_.panelMapa;
+    PanelMapa->setGeometry(p.x(), p.y(), ancho, 17);
+    PanelMapa->setText(texto);
+    PanelMapa->show();
+    PanelMapa->raise();
+}
+
+void NavegadorLugares::mapaMouseMove(int x, int y)
+{
+    Almacen &a = almacen();
+    if (tipo_ == TipoEstudio::PCPI) {
+        a.RegionBajoRaton = ComunidadEnPunto(x + 5, y + 90);
+        const int r = a.RegionBajoRaton;
+        const QPoint p = mapa->mapTo(superficie_, QPoint(x + 55, y + 50));
+        PanelMapa->move(p);
+        PanelMapa->show();
+        PanelMapa->raise();
+        if (r >= 1 && r <= 19)
+            PanelMapa->setText(Q(NombreComunidad(r, 45)));
+        return;
+    }
+    const int r = RegionEnMapa(MapaRegiones::Comunidades, x, y);
+    if (r < 0)
+        return;
+    a.RegionBajoRaton = r;
+    const bool es = r >= 1 && r <= 19;
+    const int maximo = tipo_ == TipoEstudio::GradoMedio ? 45 : 0;
+    ponerPanelMapa(mapa, x, y, a.AnchoPanelMapa, es ? Q(NombreComunidad(r, maximo)) : QString());
+    mapa->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void NavegadorLugares::mapacMouseMove(int x, int y)
+{
+    Almacen &a = almacen();
+    const int r = RegionEnMapa(MapaRegiones::Comarcas, x, y);
+    if (r < 0)
+        return;
+    a.RegionBajoRaton = r;
+    const bool es = r >= 1 && r <= 41;
+    ponerPanelMapa(mapac, x, y, a.AnchoPanelMapa, es ? Q(QuitaBlancos(a.NombresComarcas[r])) : QString());
+    mapac->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void NavegadorLugares::mapamMouseMove(int x, int y)
+{
+    Almacen &a = almacen();
+    const int r = RegionEnMapa(MapaRegiones::Madrid, x, y);
+    if (r < 0)
+        return;
+    a.RegionBajoRaton = r;
+    const bool es = r >= 1 && r <= 28;
+    ponerPanelMapa(mapam, x, y, es ? 250 : a.AnchoPanelMapa, es ? Q(TextoAreaMadrid(r)) : QString());
+    mapam->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void NavegadorLugares::rejaMouseMove() { PanelMapa->hide(); }
+
+bool NavegadorLugares::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == reja->viewport() && e->type() == QEvent::MouseMove)
+        rejaMouseMove();
+    return QObject::eventFilter(o, e);
+}
+
+void NavegadorLugares::mapaClick()
+{
+    Almacen &a = almacen();
+    const int r = a.RegionBajoRaton;
+    if (tipo_ == TipoEstudio::PCPI ? r <= 0 : (r < 1 || r > 19))
+        return;
+    PanelMapa->hide();
+    a.RegionElegida = r;
+    if (tipo_ == TipoEstudio::GradoMedio)
+        a.ComarcaElegida = r;
+    if (a.ModoRegionesImpresion && tipo_ != TipoEstudio::PCPI) {
+        anadirEleccion(r);
+        return;
+    }
+    imprimiendo_ = false;
+    const AnfitrionLugares::Modo modo = anfitrion_.ModoMapa();
+    if (modo == AnfitrionLugares::Modo::OtraVista) {
+        anfitrion_.ClicComunidadOtraVista(r);
+        return;
+    }
+    ElegirComunidad(r);
+    if (modo == AnfitrionLugares::Modo::Titulos)
+        clicTitulos(r);
+    else
+        clicLugares(r);
+}
+
+void NavegadorLugares::clicLugares(int r)
+{
+    Almacen &a = almacen();
+    a.ModoPoblaciones = false;
+    const bool mapasZona = parametros().conMapasZona;
+    PanelEstrellas->hide();
+    mapac->hide();
+    mapam->hide();
+    listBarcelona->hide();
+    BotCerrar->hide();
+    a.EsCataluna = mapasZona && r == 9;
+    a.EsMadrid = mapasZona && r == 13;
+    if (tipo_ == TipoEstudio::GradoSuperior) {
+        BotInternetC->show();
+        botTelefono->show();
+    }
+    if (parametros().zonaUnicaDirecta && a.NumZonasRegion == 1) {
+        a.NombreLugarElegido = QuitaBlancos(a.LineasTrabajo[1]);
+        ListSelLugFP->clear();
+        ListSelLugFPClick();
+        return;
+    }
+    ListSelLugFP->clear();
+    for (int k = 1; k <= a.NumZonasRegion; ++k)
+        ListSelLugFP->addItem(Q(a.LineasTrabajo[k]));
+    ListSelLugFP->setVisible(!a.EsCataluna && !a.EsMadrid);
+    mapac->setVisible(a.EsCataluna);
+    mapam->setVisible(a.EsMadrid);
+}
+
+void NavegadorLugares::clicTitulos(int)
+{
+    Almacen &a = almacen();
+    a.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
+    const Listado l = CentrosTituloRegion(tipo_, titulo_);
+    if (a.ModoImprimir && l.size() > 0) {
+        AnadirTituloRegionImpresion(tipo_, a.RegionElegida, l);
+        return;
+    }
+    mostrarCentrosTitulo(l);
+}
+
+void NavegadorLugares::mostrarCentrosTitulo(const Listado &l)
+{
+    anfitrion_.MostrarEncabezado(Texto(323), true);
+    reja->show();
+    const bool rollo = tipo_ != TipoEstudio::PCPI;
+    if (l.size() > 0) {
+        if (rollo)
+            anfitrion_.Rollo(0);
+        reja->clearContents();
+        reja->setRowCount(l.size());
+        for (int k = 0; k < l.size(); ++k) {
+            reja->setItem(k, 0, new QTableWidgetItem(Q(Cortar(l.lineas[size_t(k)], 44))));
+            reja->setItem(k, 1, new QTableWidgetItem(Q(l.telefonos[size_t(k)])));
+        }
+        if (tipo_ != TipoEstudio::GradoSuperior)
+            reja->verticalScrollBar()->setValue(0);
+        if (rollo)
+            anfitrion_.Rollo(1);
+    } else {
+        if (tipo_ == TipoEstudio::PCPI)
+            QApplication::beep();
+        reja->clearContents();
+        reja->setRowCount(1);
+        reja->setItem(0, 0, new QTableWidgetItem(Texto(292)));
+        reja->setItem(0, 1, new QTableWidgetItem(QString()));
+    }
+}
+
+void NavegadorLugares::mapacClick()
+{
+    Almacen &a = almacen();
+    const int id = a.RegionBajoRaton;
+    if (id < 1 || id > 41)
+        return;
+    a.ComarcaElegida = id;
+    PanelMapa->hide();
+    if (id == 37) {
+        listBarcelona->show();
+        listBarcelona->raise();
+        BotCerrar->show();
+        return;
+    }
+    ListSelLugFPClick();
+}
+
+void NavegadorLugares::listBarcelonaClick(int fila)
+{
+    if (fila < 0 || fila == 4)
+        return;
+    Almacen &a = almacen();
+    a.RegionBajoRaton = a.ComarcaElegida = fila + 42;
+    ListSelLugFPClick();
+}
+
+void NavegadorLugares::BotCerrarClick()
+{
+    listBarcelona->hide();
+    BotCerrar->hide();
+}
+
+void NavegadorLugares::mapamClick()
+{
+    Almacen &a = almacen();
+    const int id = a.RegionBajoRaton;
+    if (id < 1 || id > 28)
+        return;
+    PanelMapa->hide();
+    a.ZonaMadridElegida = id;
+    ListSelLugFPClick();
+}
+
+void NavegadorLugares::ListSelLugFPClick()
+{
+    Almacen &a = almacen();
+    anfitrion_.LugarPulsado();
+    if (tipo_ == TipoEstudio::GradoMedio)
+        botTelefono->show();
+    int i = ListSelLugFP->currentRow();
+    if (tipo_ != TipoEstudio::GradoSuperior && (a.NumZonasRegion == 1 || imprimiendo_))
+        i = 0;
+    const bool mapasZona = parametros().conMapasZona && (a.EsCataluna || a.EsMadrid);
+    if (i < 0 && !mapasZona)
+        return;
+    char letra;
+    if (!a.ModoPoblaciones) {
+        const CodigoZona c = CodigoDeZona(tipo_, a.PrimeraZonaRegion + std::max(i, 0));
+        a.BloqueZona = std::string(1, c.bloque);
+        letra = c.letra;
+    } else {
+        a.PoblacionElegida = i + 1;
+        letra = a.LetraZonaGuardada.empty() ? ' ' : a.LetraZonaGuardada[1];
+        a.BloqueZona = a.BloqueZonaGuardado;
+    }
+    a.BloqueLugares = a.BloqueZona.empty() ? '\0' : a.BloqueZona[1];
+    a.ZonaCiudad = EsZonaCiudad(tipo_, a.BloqueLugares, letra);
+    if (mapasZona)
+        a.BloqueLugares = a.EsCataluna ? '4' : '2';
+    const int bloque = a.BloqueLugares - '0';
+    if (bloque < 1 || bloque > 4)
+        throw ErrorRango();
+    CentrosProvincia(bloque, letra, tipo_ != TipoEstudio::GradoSuperior && imprimiendo_);
+}
+
+void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
+{
+    Almacen &a = almacen();
+    const ParametrosTipo &p = parametros();
+    const bool cataluna = p.conMapasZona && a.EsCataluna;
+    const bool madrid = p.conMapasZona && a.EsMadrid && !cataluna;
+    std::vector<int> centros;
+    int primera = 0;
+    if (cataluna) {
+        centros = LineasDeComarca(a.ComarcaElegida);
+    } else if (madrid) {
+        centros = LineasDeAreaMadrid(a.ZonaMadridElegida);
+        if (tipo_ == TipoEstudio::GradoMedio)
+            a.NombreLugarElegido = "Madrid";
+    } else {
+        centros = CentrosDeZona(tipo_, bloque, letra);
+        const std::vector<Poblacion> poblaciones = PoblacionesDe(tipo_, bloque, centros, a.ZonaCiudad);
+        if (!a.ModoPoblaciones) {
+            a.LetraZonaGuardada = std::string(1, letra);
+            a.BloqueZonaGuardado = a.BloqueZona;
+            if (tipo_ == TipoEstudio::GradoSuperior || a.NumZonasRegion != 1) {
+                QListWidgetItem *it = ListSelLugFP->currentItem();
+                if (it)
+                    a.NombreLugarElegido = AWin1252(it->text());
+            }
+            if (tipo_ != TipoEstudio::GradoSuperior) {
+                anfitrion_.MostrarEncabezado(Q(QuitaBlancos(a.NombreLugarElegido)), false);
+                reja->show();
+            }
+            ListSelLugFP->clear();
+            for (const Poblacion &pb : poblaciones)
+                ListSelLugFP->addItem(Q(pb.texto));
+            ListSelLugFP->show();
+            a.ModoPoblaciones = true;
+            return;
+        }
+        const int k = a.PoblacionElegida;
+        if (k >= 1 && size_t(k) <= poblaciones.size())
+            primera = poblaciones[size_t(k - 1)].primeraLinea;
+    }
+
+    for (int i = 1; i <= p.filasEstudio; ++i)
+        a.EstudioPorFila[i] = 0;
+    int32_t &contador = ContadorImpresion(tipo_);
+    const int base = imprimir ? contador : 0;
+    const Listado l = ListarCentros(tipo_, bloque, centros, primera);
+    int n = base;
+    for (int j = 0; j < l.size(); ++j) {
+        ++n;
+        a.LineasImpresion[n] = l.lineas[size_t(j)];
+        a.ColumnaTelefonos[n] = l.telefonos[size_t(j)];
+        if (p.conEstudioPorFila && l.estudios[size_t(j)] != 0)
+            a.EstudioPorFila[n - 1] = l.estudios[size_t(j)];
+    }
+    const int arriba = primera > 0 ? base + l.filaSuperior : 0;
+
+    QString encabezado;
+    if (cataluna)
+        encabezado = Q(QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]));
+    else if (madrid)
+        encabezado = QStringLiteral("Madrid");
+    else
+        encabezado = Q(QuitaBlancos(a.NombreLugarElegido));
+    anfitrion_.MostrarEncabezado(encabezado, false);
+
+    reja->show();
+    if (tipo_ != TipoEstudio::PCPI && !a.DesdeAsistente)
+        reja->setFocus();
+    const bool rollo = tipo_ != TipoEstudio::PCPI;
+    if (rollo)
+        anfitrion_.Rollo(0);
+    reja->clearContents();
+    reja->setRowCount(n);
+    const bool telefono = p.telefonoSiempre || a.ConTelefono;
+    for (int k = 1; k <= n; ++k) {
+        reja->setItem(k - 1, 0, new QTableWidgetItem(Q(a.LineasImpresion[k])));
+        reja->setItem(k - 1, 1, new QTableWidgetItem(telefono ? Q(a.ColumnaTelefonos[k]) : QString()));
+    }
+    // The grid lays itself out later; the first visible row is set on the
+    // scroll bar now, which the layout then keeps within range.
+    reja->verticalScrollBar()->setRange(0, std::max(0, n - 1));
+    reja->verticalScrollBar()->setValue(std::min(arriba, std::max(0, n - 1)));
+    if (rollo)
+        anfitrion_.Rollo(1);
+    if (imprimir)
+        contador = n;
+}
+
+void NavegadorLugares::TelefonoClick()
+{
+    Almacen &a = almacen();
+    a.ConTelefono = !a.ConTelefono;
+    ListSelLugFPClick();
+}
+
+void NavegadorLugares::BotInternetCClick()
+{
+    const Almacen &a = almacen();
+    const std::string direccion = Cortar("http://" + a.WebComunidades[a.RegionElegida].str(), 67);
+    const QUrl url(ATexto(direccion), QUrl::StrictMode);
+    // Data addresses go only to the web browser, never to a shell.
+    if (url.isValid() && url.scheme() == QLatin1String("http") && !url.host().isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+void NavegadorLugares::rejaDblClick(int fila)
+{
+    Almacen &a = almacen();
+    if (!a.RejaConTitulos || !parametros().conEstudioPorFila || fila < 1 || fila > 1300)
+        return;
+    const int t = a.EstudioPorFila[fila];
+    if (t <= 0)
+        return;
+    a.EstudioDeFila = t;
+    a.TituloDesdeReja = true;
+    ListSelLugFP->hide();
+    BotInternetC->hide();
+    botTelefono->hide();
+    mapac->hide();
+    mapam->hide();
+    listBarcelona->hide();
+    BotCerrar->hide();
+    DibujarMapaLimpio();
+    PanelEstrellas->hide();
+    PanelMapa->hide();
+    reja->setRowCount(0);
+    reja->hide();
+    a.ModoPoblaciones = false;
+    a.ModoRegionesImpresion = false;
+    reja->setCursor(Qt::ArrowCursor);
+    a.RejaConTitulos = false;
+    anfitrion_.AbrirTitulo(t);
+    a.TituloDesdeReja = false;
+}
+
+void NavegadorLugares::TimerEstrellasTimer()
+{
+    PasoEstrellas(lienzo_, pincel_);
+    mostrarLienzo();
+}
+
+std::string NavegadorLugares::nombreLugar() const
+{
+    const Almacen &a = almacen();
+    if (parametros().conMapasZona && a.EsCataluna)
+        return QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]);
+    if (parametros().conMapasZona && a.EsMadrid)
+        return "Madrid";
+    return QuitaBlancos(a.NombreLugarElegido);
+}
+
+void NavegadorLugares::ImprimirLugar()
+{
+    Almacen &a = almacen();
+    GuardaImpresion guarda(imprimiendo_);
+    int32_t &n = ContadorImpresion(tipo_);
+    n = 0;
+    const bool mapasZona = parametros().conMapasZona && (a.EsCataluna || a.EsMadrid);
+    if (mapasZona ? (a.EsCataluna ? a.ComarcaElegida < 1 : a.ZonaMadridElegida < 1)
+                  : !a.ModoPoblaciones && ListSelLugFP->currentRow() < 0 && a.NumZonasRegion != 1)
+        return; // no place chosen: nothing to print
+    if (parametros().conMapasZona && a.EsCataluna) {
+        a.RegionBajoRaton = a.ComarcaElegida;
+        a.NombreLugarElegido = QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]);
+    }
+    std::string sub = AWin1252(Texto(289)) + ": ";
+    switch (tipo_) {
+    case TipoEstudio::GradoSuperior: sub += nombreLugar(); break;
+    case TipoEstudio::GradoMedio: sub = Cortar(sub, 32) + nombreLugar() + " - " + AWin1252(Texto(113)); break;
+    case TipoEstudio::PCPI: sub += nombreLugar() + " - " + AWin1252(Texto(172)); break;
+    }
+    a.LineasImpresion[0] = sub;
+    a.ColumnaTelefonos[0] = "";
+    if (tipo_ == TipoEstudio::GradoSuperior) {
+        // The place's own block: Catalonia and Madrid have theirs whatever
+        // zone was chosen before.
+        int bloque = a.BloqueZonaGuardado.empty() ? 0 : a.BloqueZonaGuardado[1] - '0';
+        if (mapasZona)
+            bloque = a.EsCataluna ? 4 : 2;
+        if (bloque < 1 || bloque > 4)
+            return;
+        const char letra = a.LetraZonaGuardada.empty() ? ' ' : a.LetraZonaGuardada[1];
+        CentrosProvincia(bloque, letra, true);
+    } else {
+        ListSelLugFPClick();
+    }
+    if (n <= 0)
+        return;
+    a.LineasNegrita[0] = tipo_ == TipoEstudio::GradoSuperior ? 2 : 0;
+    for (int k = 1; k <= n; ++k)
+        a.LineasImpresion[k] = Cortar(a.LineasImpresion[k].str(), 44) + a.ColumnaTelefonos[k].str();
+    guarda.Terminar();
+    if (!anfitrion_.ConfirmarImpresion())
+        return;
+    if (tipo_ == TipoEstudio::PCPI)
+        ImprimirLista(a.LineasImpresion, n, true, 10);
+    else
+        ImprimirListaTresColumnas(a.LineasImpresion, n, true);
+}
+
+void NavegadorLugares::InformeTitulo()
+{
+    if (tipo_ == TipoEstudio::PCPI)
+        return; // the PCPI window prints its title with its own report
+    Almacen &a = almacen();
+    GuardaImpresion guarda(imprimiendo_);
+    int32_t &n = ContadorImpresion(tipo_);
+    n = 0;
+    a.LineasNegrita.limpiar();
+    anfitrion_.SeccionesTitulo();
+    auto anadir = [&](const std::string &s) {
+        ++n;
+        a.LineasImpresion[n] = s;
+        a.ColumnaTelefonos[n] = "";
+    };
+    const bool gs = tipo_ == TipoEstudio::GradoSuperior;
+    anadir(gs ? std::string(6, ' ') + std::string(24, '_') : std::string(34, '_'));
+    anadir("");
+    anadir("-" + MayusculasAZ(AWin1252(Texto(317))));
+    if (gs)
+        a.LineasNegrita[4] = n;
+    anadir("");
+
+    std::vector<int> comunidades;
+    if (a.ModoRegionesImpresion)
+        for (int k = 1; k <= a.NumRegionesImprimir; ++k)
+            comunidades.push_back(a.RegionesImprimir[k]);
+    else
+        for (int c = 1; c <= 19; ++c)
+            comunidades.push_back(c);
+    for (int c : comunidades) {
+        ElegirComunidad(c);
+        a.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
+        AnadirTituloRegionImpresion(tipo_, c, CentrosTituloRegion(tipo_, titulo_));
+    }
+
+    if (n > 150 && comunidades.size() == 19) {
+        PanelImp->show();
+        PanelImp->raise();
+        PanelEstrellas->show();
+        a.RegionesImprimir.limpiar();
+        a.RegionImprimirMarcada.limpiar();
+        ListImp->clear();
+        a.ModoRegionesImpresion = true;
+        anfitrion_.EleccionComunidades(true);
+        return;
+    }
+    reja->hide();
+    int entrada = gs ? 4 : 3;
+    int negritas = 0;
+    for (int k = 1; k <= n; ++k)
+        if (a.LineasImpresion[k].vista().substr(0, 3) == "***") {
+            a.LineasNegrita[++entrada] = k;
+            ++negritas;
+        }
+    a.LineasNegrita[0] = (gs ? 4 : 3) + negritas;
+    anfitrion_.MostrarInforme(n);
+    a.ModoRegionesImpresion = false;
+    guarda.Terminar();
+    if (anfitrion_.ConfirmarImpresion())
+        ImprimirListaTresColumnas(a.LineasImpresion, n, true);
+}
+
+void NavegadorLugares::anadirEleccion(int r)
+{
+    Almacen &a = almacen();
+    if (a.RegionImprimirMarcada[r])
+        return;
+    a.RegionImprimirMarcada[r] = true;
+    const int siguiente = ListImp->count() + 1;
+    ListImp->addItem(Q(QuitaBlancos(Copia(a.LineasComunidades[r], 3, 60))));
+    a.RegionesImprimir[siguiente] = r;
+}
+
+void NavegadorLugares::ListImpClick(int fila)
+{
+    Almacen &a = almacen();
+    if (fila < 0 || fila >= ListImp->count())
+        return;
+    delete ListImp->takeItem(fila);
+    a.RegionImprimirMarcada[a.RegionesImprimir[fila + 1]] = false;
+    for (int k = fila + 1; k < 19; ++k)
+        a.RegionesImprimir[k] = a.RegionesImprimir[k + 1];
+    a.RegionesImprimir[19] = 0;
+}
+
+void NavegadorLugares::BotAceptarClick()
+{
+    Almacen &a = almacen();
+    PanelImp->hide();
+    anfitrion_.EleccionComunidades(false);
+    if (tipo_ == TipoEstudio::GradoSuperior) {
+        mapac->hide();
+        mapam->hide();
+        listBarcelona->hide();
+        BotCerrar->hide();
+        PanelEstrellas->hide();
+        DibujarMapaLimpio();
+        TimerEstrellas->stop();
+    }
+    a.NumRegionesImprimir = ListImp->count();
+    ListImp->clear();
+    InformeTitulo();
+}
+
+NavegadorLugares::Nivel NavegadorLugares::NivelActual() const
+{
+    if (!PanelEstrellas->isHidden())
+        return Nivel::Mapa;
+    if (almacen().ModoPoblaciones)
+        return Nivel::Poblaciones;
+    if (!ListSelLugFP->isHidden() || !mapac->isHidden() || !mapam->isHidden() || !reja->isHidden())
+        return Nivel::Zonas;
+    return Nivel::Cerrado;
+}
+
+void NavegadorLugares::VolverAZonas()
+{
+    Almacen &a = almacen();
+    a.ModoPoblaciones = false;
+    ListSelLugFP->clear();
+    for (int k = 1; k <= a.NumZonasRegion; ++k)
+        ListSelLugFP->addItem(Q(a.NombresZonaRegion[k]));
+    ListSelLugFPClick();
+}
+
+void NavegadorLugares::VolverAMapa()
+{
+    PanelEstrellas->show();
+    mapac->hide();
+    mapam->hide();
+    listBarcelona->hide();
+    BotCerrar->hide();
+    ListSelLugFP->hide();
+    BotInternetC->hide();
+    botTelefono->hide();
+}
+
+void NavegadorLugares::Cerrar()
+{
+    almacen().RejaConTitulos = false;
+    reja->setCursor(Qt::ArrowCursor);
+    mapac->hide();
+    mapam->hide();
+    listBarcelona->hide();
+    BotCerrar->hide();
+    PanelEstrellas->hide();
+    PanelMapa->hide();
+    DibujarMapaLimpio();
+    TimerEstrellas->stop();
+    ListSelLugFP->hide();
+    BotInternetC->hide();
+    botTelefono->hide();
+    PanelImp->hide();
+    reja->setRowCount(0);
+    reja->hide();
+}
+
+bool NavegadorLugares::RetrocederLugares()
+{
+    almacen().ModoImprimir = false;
+    switch (NivelActual()) {
+    case Nivel::Poblaciones: VolverAZonas(); return true;
+    case Nivel::Zonas: VolverAMapa(); return true;
+    case Nivel::Mapa:
+    case Nivel::Cerrado: break;
+    }
+    Cerrar();
+    return false;
+}

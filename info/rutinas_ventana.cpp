@@ -1,0 +1,362 @@
+#include "info/rutinas_ventana.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/dialogo.h"
+#include "core/sonidos.h"
+#include "core/textos.h"
+#include "startscreen/form0.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QPointer>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+// ---- Questions
+
+namespace {
+
+bool preguntarDeVerdad(TipoPregunta tipo, const QString &texto)
+{
+    if (tipo == TipoPregunta::Dialogo)
+        return PreguntarSiNo(texto);
+    QMessageBox caja(QMessageBox::Question, QString(), texto, QMessageBox::Yes | QMessageBox::No);
+    caja.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
+    caja.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    return caja.exec() == QMessageBox::Yes;
+}
+
+Preguntador &preguntador()
+{
+    static Preguntador p = preguntarDeVerdad;
+    return p;
+}
+
+} // namespace
+
+Preguntador InstalarPreguntador(Preguntador p)
+{
+    Preguntador anterior = preguntador();
+    preguntador() = p ? std::move(p) : Preguntador(preguntarDeVerdad);
+    return anterior;
+}
+
+bool Preguntar(TipoPregunta tipo, const QString &texto) { return preguntador()(tipo, texto); }
+
+// ---- Help typewriter
+
+AyudaTecleada::AyudaTecleada(QWidget *panel, QVector<QLabel *> etiquetas, QLabel *chica, int largo,
+                             std::map<int, TemaAyuda> temas, QObject *padre)
+    : QObject(padre), panel_(panel), etiquetas_(std::move(etiquetas)), chica_(chica), largo_(largo),
+      temas_(std::move(temas))
+{
+    timer_.setInterval(200);
+    connect(&timer_, &QTimer::timeout, this, &AyudaTecleada::TimerAyudaTimer);
+}
+
+void AyudaTecleada::MostrarAyuda(int tema)
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    // Point sizes at the designed 96 pixels per inch.
+    f.setPixelSize(((almacen().AjusteFuente + 12) * 96 + 36) / 72);
+    for (QLabel *l : etiquetas_) {
+        l->clear();
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(p);
+    }
+    RellenarAyuda(tema);
+    timer_.start(200);
+    if (panel_)
+        panel_->show();
+}
+
+void AyudaTecleada::RellenarAyuda(int tema)
+{
+    const auto t = temas_.find(tema);
+    if (t == temas_.end())
+        return;
+    for (size_t k = 0; k < lineas_.size(); ++k)
+        lineas_[k] = t->second[k] > 0 ? Texto(t->second[k]).left(largo_) : QString();
+}
+
+void AyudaTecleada::TimerAyudaTimer()
+{
+    Almacen &a = almacen();
+    a.PasoAyuda = a.PasoAyuda + 1;
+    if (a.PasoAyuda > 8) {
+        timer_.stop();
+        a.PasoAyuda = 0;
+        return;
+    }
+    const int k = a.PasoAyuda;
+    int espera = 0;
+    if (k - 1 < etiquetas_.size())
+        etiquetas_[k - 1]->setText(lineas_[size_t(k - 1)]);
+    if (!lineas_[size_t(k - 1)].isEmpty())
+        espera = SonarTecla(true);
+    // The click is "synchronous": its tick lasts as long as the sound.
+    if (timer_.isActive())
+        timer_.setInterval(std::max(200, espera));
+    if (form0)
+        form0->ImageList1.GetBitmap(k - 1, a.BmpFotograma);
+    MostrarFotograma(chica_);
+}
+
+void MostrarFotograma(QLabel *imagen)
+{
+    if (imagen)
+        imagen->setPixmap(QPixmap::fromImage(almacen().BmpFotograma));
+}
+
+// ---- Display mode
+
+bool BuscarModoPantalla(int ancho, int alto, int bits, ModoPantalla &modo)
+{
+    for (const ModoPantalla &m : Modos().modos()) {
+        if (m.ancho == ancho && m.alto == alto && m.bits == bits) {
+            modo = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RestaurarResolucion()
+{
+    const Almacen &a = almacen();
+    if (!a.PantallaCambiada)
+        return;
+    ModoPantalla m;
+    if (BuscarModoPantalla(a.AnchoOriginal, a.AltoOriginal, a.BitsOriginal, m))
+        Modos().cambiar(m, true);
+}
+
+// ---- Exit question
+
+bool FormCloseQuery()
+{
+    static bool preguntando = false;
+    if (preguntando)
+        return false;
+    preguntando = true;
+    const bool si = Preguntar(TipoPregunta::Dialogo, Texto(49));
+    preguntando = false;
+    if (!si)
+        return false;
+    if (form0) {
+        form0->show();
+        form0->raise();
+    }
+    if (almacen().PantallaCambiada)
+        RestaurarResolucion();
+    if (form0)
+        form0->Terminar();
+    else
+        QCoreApplication::exit(0);
+    return true;
+}
+
+// ---- Background tiling
+
+std::vector<QPoint> PosicionesMosaico(QSize area, QSize baldosa)
+{
+    std::vector<QPoint> r;
+    if (baldosa.width() <= 0 || baldosa.height() <= 0)
+        return r;
+    for (int y = 0; y < area.height(); y += baldosa.height())
+        for (int x = 0; x < area.width(); x += baldosa.width())
+            r.emplace_back(x, y);
+    return r;
+}
+
+QImage Mosaico(QSize area, const QImage &bmp)
+{
+    QImage lienzo(area, QImage::Format_RGB32);
+    lienzo.fill(Qt::white);
+    QPainter p(&lienzo);
+    for (const QPoint &pos : PosicionesMosaico(area, bmp.size()))
+        p.drawImage(pos, bmp);
+    return lienzo;
+}
+
+void RellenarFondo(QLabel *imagen, const QImage &bmp)
+{
+    QPixmap actual = imagen->pixmap();
+    QImage lienzo = actual.isNull() || actual.size() != imagen->size() ? Mosaico(imagen->size(), bmp)
+                                                                       : actual.toImage();
+    if (!actual.isNull() && actual.size() == imagen->size()) {
+        QPainter p(&lienzo);
+        for (const QPoint &pos : PosicionesMosaico(imagen->size(), bmp.size()))
+            p.drawImage(pos, bmp);
+    }
+    imagen->setPixmap(QPixmap::fromImage(lienzo));
+}
+
+// ---- Panel transitions
+
+namespace {
+
+constexpr int DuracionTransicion = 1000;
+constexpr int AnchoBanda = 80;
+
+// Covers the panel with its former look and takes it away over a second.
+class Transicion : public QWidget {
+public:
+    enum Clase { Rollo, Cortina };
+    Transicion(QWidget *padre, Clase clase) : QWidget(padre), clase_(clase)
+    {
+        setObjectName(clase == Rollo ? QStringLiteral("rollo") : QStringLiteral("circle"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+        anim_.setStartValue(0.0);
+        anim_.setEndValue(1.0);
+        anim_.setDuration(DuracionTransicion);
+        QObject::connect(&anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            t_ = v.toDouble();
+            update();
+        });
+        QObject::connect(&anim_, &QVariantAnimation::finished, this, [this] {
+            hide();
+            antes_ = QPixmap();
+        });
+    }
+
+    static Transicion *De(QWidget *panel, Clase clase)
+    {
+        QWidget *padre = panel->parentWidget();
+        if (!padre)
+            return nullptr;
+        const QString nombre = clase == Rollo ? QStringLiteral("rollo") : QStringLiteral("circle");
+        auto *t = padre->findChild<Transicion *>(nombre, Qt::FindDirectChildrenOnly);
+        return t ? t : new Transicion(padre, clase);
+    }
+
+    void Capturar(const QRect &r)
+    {
+        zona_ = r;
+        antes_ = parentWidget()->grab(r);
+    }
+    bool HayCaptura() const { return !antes_.isNull(); }
+    void Soltar()
+    {
+        anim_.stop();
+        antes_ = QPixmap();
+        hide();
+    }
+    void Reproducir()
+    {
+        if (antes_.isNull())
+            return;
+        setGeometry(zona_);
+        t_ = 0;
+        show();
+        raise();
+        anim_.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (antes_.isNull())
+            return;
+        QPainter p(this);
+        const int h = height();
+        if (clase_ == Rollo) {
+            // The former look rolls up from the bottom.
+            const int alto = int(h * (1.0 - t_));
+            p.drawPixmap(QRect(0, 0, width(), alto), antes_, QRect(0, h - alto, width(), alto));
+            if (alto > 0 && alto < h) {
+                QLinearGradient g(0, alto, 0, std::min(h, alto + 12));
+                g.setColorAt(0, QColor(0, 0, 0, 110));
+                g.setColorAt(1, QColor(0, 0, 0, 0));
+                p.fillRect(QRect(0, alto, width(), 12), g);
+            }
+        } else {
+            // A soft band moves down and uncovers the panel above it.
+            const int banda = int((h + AnchoBanda) * t_) - AnchoBanda;
+            QImage capa = antes_.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter pc(&capa);
+            pc.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            QLinearGradient g(0, banda, 0, banda + AnchoBanda);
+            g.setColorAt(0, QColor(0, 0, 0, 0));
+            g.setColorAt(1, QColor(0, 0, 0, 255));
+            pc.fillRect(capa.rect(), g);
+            pc.end();
+            p.drawImage(0, 0, capa);
+        }
+    }
+
+private:
+    Clase clase_;
+    QRect zona_;
+    QPixmap antes_;
+    double t_ = 0;
+    QVariantAnimation anim_;
+};
+
+} // namespace
+
+void MostrarPanelRollo(QWidget *panel, int fase)
+{
+    panel->setVisible(true);
+    Transicion *t = Transicion::De(panel, Transicion::Rollo);
+    if (!t)
+        return;
+    if (fase == 0) {
+        t->Soltar();
+        t->Capturar(panel->geometry());
+    } else if (fase == 1) {
+        if (t->HayCaptura())
+            t->Reproducir();
+    }
+}
+
+void MostrarPanelCirculo(QWidget *panel)
+{
+    Transicion *t = Transicion::De(panel, Transicion::Cortina);
+    if (!t) {
+        panel->setVisible(true);
+        return;
+    }
+    t->Soltar();
+    t->Capturar(panel->geometry());
+    panel->setVisible(true);
+    t->Reproducir();
+}
+
+// ---- Centre name
+
+int TamanoRotuloCentro(int n)
+{
+    if (n > 45)
+        return 16;
+    if (n >= 36)
+        return 18;
+    if (n >= 26)
+        return 20;
+    if (n >= 1)
+        return 22;
+    return 0;
+}
+
+void AjustarRotuloCentro(QLabel *rotulo, const std::string &nombre)
+{
+    std::string recortado = nombre;
+    while (!recortado.empty() && recortado.back() == ' ')
+        recortado.pop_back();
+    const int tamano = TamanoRotuloCentro(int(recortado.size()));
+    if (tamano == 0)
+        return;
+    QFont f = rotulo->font();
+    // Sizes in points at the designed 96 pixels per inch.
+    f.setPixelSize((tamano * 96 + 36) / 72);
+    rotulo->setFont(f);
+}

@@ -1,0 +1,145 @@
+#include "startscreen/configuracion.h"
+
+#include "core/cadenas.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+// An INI value with commas comes back as a list; a centre's name may hold one.
+QString TextoIni(const QSettings &s, const char *clave, const QString &porDefecto = {})
+{
+    const QVariant v = s.value(QLatin1String(clave), porDefecto);
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+} // namespace
+
+namespace {
+bool hayOrigenInstalado = false;
+OrigenAjustes origenInstalado;
+} // namespace
+
+void InstalarOrigenAjustes(const OrigenAjustes *origen)
+{
+    hayOrigenInstalado = origen != nullptr;
+    origenInstalado = origen ? *origen : OrigenAjustes{};
+}
+
+OrigenAjustes OrigenDelPrograma(const QString &carpetaPrograma)
+{
+    if (hayOrigenInstalado)
+        return origenInstalado;
+    return {carpetaPrograma + QLatin1String(FicheroAjustes), QCoreApplication::arguments().mid(1)};
+}
+
+Ajustes LeerAjustes(const QString &rutaIni)
+{
+    Ajustes a;
+    QSettings s(rutaIni, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Rumbora"));
+    a.NombreCentro = AWin1252(TextoIni(s, "NombreCentro"));
+    const QString tema = TextoIni(s, "TemaPorDefecto", QStringLiteral("M")).trimmed();
+    if (!tema.isEmpty())
+        a.TemaPorDefecto = tema.at(0).toLatin1();
+    a.AnimacionPorDefecto = s.value(QStringLiteral("AnimacionPorDefecto"), false).toBool();
+    bool numero = false;
+    const int edicion = s.value(QStringLiteral("EdicionPorDefecto"), 0).toInt(&numero);
+    a.EdicionPorDefecto = numero && edicion >= 0 && edicion <= 3 ? edicion : 0;
+    a.WebMaster = TextoIni(s, "WebMaster", a.WebMaster).trimmed();
+    a.WebEmpleo = TextoIni(s, "WebEmpleo", a.WebEmpleo).trimmed();
+    return a;
+}
+
+std::string CarpetaDeEdicion(int edicion)
+{
+    switch (edicion) {
+    case 1: return "catVal\\";
+    case 2: return "galego\\";
+    case 3: return "euskera\\";
+    default: return {};
+    }
+}
+
+Configuracion ResolverConfiguracion(const Ajustes &ajustes, const QStringList &parametros)
+{
+    Configuracion c;
+    c.LetraTema = ajustes.TemaPorDefecto;
+    c.EdicionIdioma = ajustes.EdicionPorDefecto != 0;
+    c.CarpetaIdioma = CarpetaDeEdicion(ajustes.EdicionPorDefecto);
+    c.AnimacionActivada = ajustes.AnimacionPorDefecto;
+
+    const QString p1 = parametros.value(0);
+    if (p1.isEmpty())
+        return c;
+    c.LetraTema = p1.at(0).toLatin1();
+    const QString p2 = parametros.value(1);
+    if (p2 == QLatin1String("S"))
+        c.AnimacionActivada = true;
+    else if (p2 == QLatin1String("N"))
+        c.AnimacionActivada = false;
+    const QString p3 = parametros.value(2);
+    if (p3 == QLatin1String("1") || p3 == QLatin1String("2") || p3 == QLatin1String("3"))
+        c.CarpetaIdioma = CarpetaDeEdicion(p3.toInt());
+    bool esNumero = false;
+    const int n = p3.trimmed().toInt(&esNumero);
+    // Anything but a whole number leaves the edition of the settings.
+    if (esNumero) {
+        if (n < 1) {
+            c.EdicionIdioma = false;
+            c.CarpetaIdioma.clear();
+        } else {
+            c.EdicionIdioma = true;
+        }
+    }
+    return c;
+}
+
+const FilaTema &FilaDeTema(char letra)
+{
+    static const QColor granate(128, 0, 0), marino(0, 0, 128), amarillo(255, 255, 0), rojo(255, 0, 0),
+        fondo(241, 217, 192);
+    static const FilaTema filas[] = {
+        {'M', "imagem", "meso.DXG", "partem", "suelom", "marcom", "marcom", "rotulon.bmp", granate, fondo, granate,
+         amarillo, rojo},
+        {'B', "imageb", "arabe.DXG", "parteb", "suelob", "marcoh", "marcoh", "rotuloa.bmp", granate, fondo, granate,
+         amarillo, granate},
+        {'S', "images", "clasico.DXG", "partes", "suelos", "marcos", "marcos", "rotulon.bmp", marino, fondo, marino,
+         QColor(186, 15, 31), granate},
+        {'I', "imagei", "inca.DXG", "partei", "sueloi", "marcoDERa", "marcoIZQa", "rotuloa.bmp", granate, fondo,
+         marino, QColor(255, 255, 128), QColor(247, 202, 98)},
+    };
+    for (const FilaTema &f : filas)
+        if (f.letra == letra)
+            return f;
+    return filas[0];
+}
+
+RitmoAnimacion RitmoPorMHz(int mhz)
+{
+    if (mhz < 400)
+        return {0.25, 66, 5};
+    if (mhz < 600)
+        return {0.23, 45, 8};
+    if (mhz < 800)
+        return {0.21, 33, 15};
+    if (mhz < 1000)
+        return {0.20, 28, 20};
+    if (mhz < 5000)
+        return {0.18, 25, 30};
+    return {0.20, 25, 20};
+}
+
+int AjusteFuentePorPpp(double ppp) { return ppp < 101 ? 0 : -2; }
+
+bool HayQueOfrecerPantalla(int ancho, int alto, int bits) { return !(ancho == 1024 && alto == 768 && bits >= 16); }
+
+int BitsDelCambio(int bits) { return bits < 16 ? 16 : bits; }
+
+bool ModoAnimado(bool animacionActivada, bool listasPresentes, int versionGrafica)
+{
+    return animacionActivada && listasPresentes && versionGrafica >= 7;
+}

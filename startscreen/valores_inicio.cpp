@@ -1,0 +1,15 @@
+#include "startscreen/valores_inicio.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<ValoresInicio> &valores()
+{
+    static std::unique_ptr<ValoresInicio> v = std::make_unique<ValoresInicio>();
+    return v;
+}
+} // namespace
+
+ValoresInicio &inicio() { return *valores(); }
+
+void ReiniciarValoresInicio() { valores() = std::make_unique<ValoresInicio>(); }

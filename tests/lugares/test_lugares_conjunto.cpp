@@ -1,0 +1,132 @@
+// The place browser on the shipped data set: every community has the zones
+// of the fixed zone table, every zone lists towns, every Catalan and Madrid
+// centre belongs to a comarca or area, and the stars follow the places.
+
+#include "conjunto_lugares.h"
+#include "core/cadenas.h"
+#include "info/lugares_datos.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TipoEstudio)
+
+class PruebaLugaresConjunto : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!conjunto::Carpeta().isEmpty(), "RUMBORA_CARPETA sin definir");
+        conjunto::Cargar();
+    }
+
+    void zonasDeCadaComunidad_data()
+    {
+        QTest::addColumn<int>("comunidad");
+        QTest::addColumn<int>("primera");
+        QTest::addColumn<int>("zonas");
+        const int primeras[19] = {1, 11, 15, 16, 17, 19, 20, 25, 34, 40, 42, 46, 47, 53, 54, 55, 59, 63, 64};
+        const int zonas[19] = {10, 4, 1, 1, 2, 1, 5, 9, 6, 2, 4, 1, 6, 1, 1, 4, 4, 1, 1};
+        for (int c = 1; c <= 19; ++c)
+            QTest::addRow("comunidad %d", c) << c << primeras[c - 1] << zonas[c - 1];
+    }
+    void zonasDeCadaComunidad()
+    {
+        QFETCH(int, comunidad);
+        QFETCH(int, primera);
+        QFETCH(int, zonas);
+        ElegirComunidad(comunidad);
+        QCOMPARE(almacen().PrimeraZonaRegion, primera);
+        QCOMPARE(almacen().NumZonasRegion, zonas);
+    }
+
+    // Zones chosen from the list (not Catalonia and Madrid on their maps)
+    // list towns for every kind that teaches there.
+    void cadaZonaTienePoblaciones_data()
+    {
+        QTest::addColumn<int>("zona");
+        for (int z = 1; z <= 64; ++z)
+            if (!(z >= 34 && z <= 39) && !(z >= 47 && z <= 52))
+                QTest::addRow("zona %d", z) << z;
+    }
+    void cadaZonaTienePoblaciones()
+    {
+        QFETCH(int, zona);
+        int total = 0;
+        for (TipoEstudio t : {TipoEstudio::GradoSuperior, TipoEstudio::GradoMedio, TipoEstudio::PCPI}) {
+            const CodigoZona c = CodigoDeZona(t, zona);
+            const auto centros = CentrosDeZona(t, c.bloque - '0', c.letra);
+            const auto pueblos = PoblacionesDe(t, c.bloque - '0', centros, EsZonaCiudad(t, c.bloque, c.letra));
+            QVERIFY(pueblos.size() <= centros.size());
+            total += int(pueblos.size());
+        }
+        QVERIFY2(total > 0, "zona sin poblaciones");
+    }
+
+    // Every Catalan centre is found through exactly one comarca or Barcelona
+    // entry, every Madrid centre through exactly one area.
+    void cadaCentroEnUnaComarcaOArea_data()
+    {
+        QTest::addColumn<bool>("cataluna");
+        QTest::newRow("Cataluña") << true;
+        QTest::newRow("Madrid") << false;
+    }
+    void cadaCentroEnUnaComarcaOArea()
+    {
+        QFETCH(bool, cataluna);
+        const Almacen &a = almacen();
+        const int bloque = cataluna ? 4 : 2;
+        std::vector<int> veces(size_t(a.NumLineasCentros[bloque] + 1), 0);
+        if (cataluna) {
+            for (int c = 1; c <= a.NumLineasComarcas; ++c)
+                if (c != 46) // the heading of the Barcelona list
+                    for (int l : LineasDeComarca(c))
+                        ++veces[size_t(l)];
+        } else {
+            for (int ar = 1; ar <= 28; ++ar)
+                for (int l : LineasDeAreaMadrid(ar))
+                    ++veces[size_t(l)];
+        }
+        int marcadas = 0;
+        for (int l = 1; l <= a.NumLineasCentros[bloque]; ++l) {
+            const char z = a.LineasCentros[bloque][l][1];
+            const bool propia = cataluna ? !a.ComarcaDeLinea[l].empty() : !a.ZonaMadridDeLinea[l].empty();
+            if (!propia)
+                continue;
+            ++marcadas;
+            QVERIFY2(veces[size_t(l)] == 1, qPrintable(QStringLiteral("línea %1 (%2) en %3 lugares")
+                                                           .arg(l).arg(QChar(z)).arg(veces[size_t(l)])));
+        }
+        QVERIFY(marcadas > 0);
+        QCOMPARE(QString::fromLatin1(QuitaBlancos(a.NombresComarcas[37]).c_str()), QStringLiteral("Barcelon\u00e8s"));
+    }
+
+    // A title taught somewhere shines on some community, and the community
+    // of each star lists the title's centres.
+    void estrellasYCentros_data()
+    {
+        QTest::addColumn<TipoEstudio>("tipo");
+        QTest::newRow("superior") << TipoEstudio::GradoSuperior;
+        QTest::newRow("medio") << TipoEstudio::GradoMedio;
+    }
+    void estrellasYCentros()
+    {
+        QFETCH(TipoEstudio, tipo);
+        const Almacen &a = almacen();
+        const int titulos = tipo == TipoEstudio::GradoSuperior ? a.NumLineasFP : a.NumLineasFP2;
+        int conEstrella = 0;
+        for (int t = 1; t <= titulos; ++t) {
+            const auto con = ComunidadesConTitulo(tipo, t);
+            for (int c = 1; c <= 19; ++c) {
+                ElegirComunidad(c);
+                const Listado l = CentrosTituloRegion(tipo, t);
+                QVERIFY2(con[size_t(c - 1)] == (l.size() > 0),
+                         qPrintable(QStringLiteral("título %1, comunidad %2").arg(t).arg(c)));
+            }
+            conEstrella += std::count(con.begin(), con.end(), true) > 0;
+        }
+        QVERIFY(conEstrella > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaLugaresConjunto)
+#include "test_lugares_conjunto.moc"

@@ -1,0 +1,409 @@
+// The place-map browser in a bare host, on the shipped data set: hover names,
+// the community, zone, town, comarca and Madrid clicks, the centres grid with
+// its phones, the stars, the grid's titles, the print paths and the guard
+// that ends print mode on every way out.
+
+#include "anfitrion_prueba.h"
+#include "conjunto_lugares.h"
+#include "fixture_lugares.h"
+
+#include "core/impresion.h"
+#include "core/mensajes.h"
+
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(TipoEstudio)
+
+namespace {
+
+// A pixel of region id on a map, or (0, 0).
+QPoint PixelDe(MapaRegiones m, int id)
+{
+    const int alto = m == MapaRegiones::Comunidades ? 196 : 220;
+    for (int x = 1; x <= 281; ++x)
+        for (int y = 1; y <= alto; ++y)
+            if (RegionEnMapa(m, x, y) == id)
+                return {x, y};
+    return {};
+}
+
+void ClicComunidad(NavegadorLugares &n, int c)
+{
+    const TPunto p = almacen().PuntosEstrellas[c];
+    n.mapaMouseMove(p.x, p.y);
+    n.mapaClick();
+}
+
+QString Celda(QTableWidget *t, int f, int c) { return t->item(f, c) ? t->item(f, c)->text() : QString(); }
+
+} // namespace
+
+class PruebaNavegadorLugares : public QObject {
+    Q_OBJECT
+    conjunto::Mapas mapas;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!conjunto::Carpeta().isEmpty(), "RUMBORA_CARPETA sin definir");
+        InstalarPresentador([](TipoMensaje, const QString &) {});
+    }
+    void init() { mapas = conjunto::Cargar(); }
+
+    void nombreAlPasar_data()
+    {
+        QTest::addColumn<TipoEstudio>("tipo");
+        QTest::addColumn<int>("comunidad");
+        QTest::newRow("superior, Madrid") << TipoEstudio::GradoSuperior << 13;
+        QTest::newRow("medio, Melilla") << TipoEstudio::GradoMedio << 19;
+    }
+    void nombreAlPasar()
+    {
+        QFETCH(TipoEstudio, tipo);
+        QFETCH(int, comunidad);
+        AnfitrionPrueba h(tipo);
+        h.navegador->EntrarLugares();
+        const TPunto p = almacen().PuntosEstrellas[comunidad];
+        h.navegador->mapaMouseMove(p.x, p.y);
+        QCOMPARE(almacen().RegionBajoRaton, comunidad);
+        QCOMPARE(h.navegador->PanelMapa->text(), ATexto(NombreComunidad(comunidad)));
+        QVERIFY(!h.navegador->PanelMapa->isHidden());
+        // Outside the picture nothing changes.
+        h.navegador->mapaMouseMove(0, 300);
+        QCOMPARE(almacen().RegionBajoRaton, comunidad);
+        h.navegador->rejaMouseMove();
+        QVERIFY(h.navegador->PanelMapa->isHidden());
+    }
+
+    // Catalonia and Madrid go to their own maps; the other communities to
+    // their zone list (grado superior waits for the one zone of Asturias,
+    // grado medio lists its towns at once).
+    void clicComunidad_data()
+    {
+        QTest::addColumn<TipoEstudio>("tipo");
+        QTest::addColumn<int>("comunidad");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<bool>("poblaciones");
+        QTest::newRow("Cataluña") << TipoEstudio::GradoSuperior << 9 << "mapac" << false;
+        QTest::newRow("Madrid") << TipoEstudio::GradoMedio << 13 << "mapam" << false;
+        QTest::newRow("Aragón") << TipoEstudio::GradoSuperior << 2 << "ListSelLugFP" << false;
+        QTest::newRow("Asturias, superior") << TipoEstudio::GradoSuperior << 3 << "ListSelLugFP" << false;
+        QTest::newRow("Asturias, medio") << TipoEstudio::GradoMedio << 3 << "ListSelLugFP" << true;
+        QTest::newRow("Madrid, PCPI: lista") << TipoEstudio::PCPI << 13 << "ListSelLugFP" << false;
+    }
+    void clicComunidad()
+    {
+        QFETCH(TipoEstudio, tipo);
+        QFETCH(int, comunidad);
+        QFETCH(QString, visible);
+        QFETCH(bool, poblaciones);
+        AnfitrionPrueba h(tipo);
+        h.navegador->EntrarLugares();
+        if (tipo == TipoEstudio::PCPI) {
+            const TRectangulo r = almacen().RectangulosComunidades[comunidad];
+            h.navegador->mapaMouseMove(r.X1 - 5, r.Y1 - 90);
+            h.navegador->mapaClick();
+        } else {
+            ClicComunidad(*h.navegador, comunidad);
+        }
+        QCOMPARE(almacen().RegionElegida, comunidad);
+        QVERIFY(h.navegador->PanelEstrellas->isHidden());
+        for (QWidget *w : {static_cast<QWidget *>(h.navegador->mapac), static_cast<QWidget *>(h.navegador->mapam),
+                           static_cast<QWidget *>(h.navegador->ListSelLugFP)})
+            QCOMPARE(!w->isHidden(), w->objectName() == visible);
+        QCOMPARE(almacen().ModoPoblaciones, poblaciones);
+    }
+
+    // Zone, then town: the grid shows the whole zone with the chosen town's
+    // first centre at the top, phones only when asked for.
+    void zonaPoblacionYTelefono()
+    {
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        h.show();
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, 2);
+        n.ListSelLugFP->setCurrentRow(0);
+        n.ListSelLugFPClick();
+        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(n.ListSelLugFP->count() > 0);
+        QVERIFY(n.reja->isHidden());
+        const int ultima = n.ListSelLugFP->count() - 1;
+        const QString pueblo = n.ListSelLugFP->item(ultima)->text().trimmed();
+        n.ListSelLugFP->setCurrentRow(ultima);
+        n.ListSelLugFPClick();
+        QVERIFY(!n.reja->isHidden());
+        QVERIFY(n.reja->rowCount() > 0);
+        QCOMPARE(Celda(n.reja, n.reja->rowCount() - 1, 0).trimmed(), QString());
+        int fila = 0;
+        while (fila < n.reja->rowCount() && !Celda(n.reja, fila, 0).startsWith(QLatin1Char('-') + pueblo))
+            ++fila;
+        QVERIFY(fila < n.reja->rowCount());
+        QVERIFY(n.reja->viewport()->rect().contains(n.reja->visualItemRect(n.reja->item(fila, 0)).topLeft()));
+        QCOMPARE(Celda(n.reja, 0, 1), QString());
+        n.TelefonoClick();
+        QVERIFY(almacen().ConTelefono);
+        QCOMPARE(Celda(n.reja, 0, 1).size(), 9);
+        QCOMPARE(h.PanelSelTit->text(), ATexto(QuitaBlancos(almacen().LineasTrabajo[1])));
+    }
+
+    void madridArea()
+    {
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, 13);
+        int listadas = 0;
+        for (int area = 1; area <= 28; ++area) {
+            const QPoint p = PixelDe(MapaRegiones::Madrid, area);
+            QVERIFY(!p.isNull());
+            n.mapamMouseMove(p.x(), p.y());
+            QCOMPARE(n.PanelMapa->text(), ATexto(TextoAreaMadrid(area)));
+            QVERIFY(!n.PanelMapa->text().endsWith(QStringLiteral(" - ")));
+            n.mapamClick();
+            QCOMPARE(almacen().ZonaMadridElegida, area);
+            QCOMPARE(h.PanelSelTit->text(), QStringLiteral("Madrid"));
+            listadas += n.reja->rowCount() > 0;
+        }
+        QVERIFY(listadas > 0);
+    }
+
+    void barcelones()
+    {
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, 9);
+        const QPoint p = PixelDe(MapaRegiones::Comarcas, 37);
+        n.mapacMouseMove(p.x(), p.y());
+        n.mapacClick();
+        QVERIFY(!n.listBarcelona->isHidden());
+        QCOMPARE(n.reja->rowCount(), 0);
+        n.listBarcelonaClick(4);
+        QCOMPARE(almacen().ComarcaElegida, 37);
+        n.listBarcelonaClick(0);
+        QCOMPARE(almacen().ComarcaElegida, 42);
+        QCOMPARE(h.PanelSelTit->text(), ATexto(QuitaBlancos(almacen().NombresComarcas[42])));
+        QVERIFY(n.reja->rowCount() > 0);
+        n.BotCerrarClick();
+        QVERIFY(n.listBarcelona->isHidden());
+    }
+
+    // A title row opens the title; centre and blank rows leave nothing pending.
+    void dobleClicReja()
+    {
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, 9);
+        for (int c = 1; c <= 41 && n.reja->rowCount() < 3; ++c) {
+            const QPoint p = PixelDe(MapaRegiones::Comarcas, c);
+            n.mapacMouseMove(p.x(), p.y());
+            n.mapacClick();
+        }
+        QVERIFY(n.reja->rowCount() >= 3);
+        n.rejaDblClick(0);
+        QCOMPARE(h.tituloAbierto, 0);
+        n.rejaDblClick(n.reja->rowCount() - 1);
+        QCOMPARE(h.tituloAbierto, 0);
+        QVERIFY(!almacen().TituloDesdeReja);
+        const int t = almacen().EstudioPorFila[1];
+        QVERIFY(t > 0);
+        QCOMPARE(Celda(n.reja, 1, 0), ATexto(TextoTitulo(TipoEstudio::GradoSuperior, t)));
+        n.rejaDblClick(1);
+        QCOMPARE(h.tituloAbierto, t);
+        QCOMPARE(almacen().EstudioDeFila, t);
+        QVERIFY(!almacen().TituloDesdeReja);
+        QVERIFY(n.reja->isHidden());
+    }
+
+    // The stars of a title: its communities shine, the others keep the map.
+    void estrellas()
+    {
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        NavegadorLugares &n = *h.navegador;
+        int t = 1;
+        while (t <= almacen().NumLineasFP && !ComunidadesConTitulo(TipoEstudio::GradoSuperior, t)[12])
+            ++t;
+        n.EntrarTitulo(t);
+        QVERIFY(n.TimerEstrellas->isActive());
+        QVERIFY(almacen().EstrellasRegion[12]);
+        const QImage limpio = n.lienzo();
+        for (int i = 0; i < 3; ++i)
+            n.TimerEstrellasTimer();
+        const TPunto m = almacen().PuntosEstrellas[13];
+        QVERIFY(n.lienzo().pixel(m.x, m.y) != limpio.pixel(m.x, m.y) ||
+                n.lienzo().pixel(m.x + 1, m.y) != limpio.pixel(m.x + 1, m.y));
+        for (int c = 1; c <= 19; ++c)
+            if (!almacen().EstrellasRegion[c - 1]) {
+                const TPunto q = almacen().PuntosEstrellas[c];
+                QCOMPARE(n.lienzo().pixel(q.x, q.y), limpio.pixel(q.x, q.y));
+            }
+        // Titles mode: a starred community lists the title's centres.
+        h.modo = AnfitrionLugares::Modo::Titulos;
+        ClicComunidad(n, 13);
+        QVERIFY(n.reja->rowCount() > 0);
+        QVERIFY(Celda(n.reja, 0, 0) != Texto(292));
+        n.Cerrar();
+        QVERIFY(!n.TimerEstrellas->isActive());
+    }
+
+    // However a print ends, print mode ends with it: the next zone click
+    // lists the zone clicked, not the first one.
+    void guardaImpresion_data()
+    {
+        QTest::addColumn<int>("salida");
+        QTest::newRow("diálogo cancelado") << 0;
+        QTest::newRow("ningún lugar elegido") << 1;
+        QTest::newRow("error de rango") << 2;
+    }
+    void guardaImpresion()
+    {
+        QFETCH(int, salida);
+        AnfitrionPrueba h(TipoEstudio::GradoMedio);
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, 2);
+        Almacen &a = almacen();
+        if (salida == 0) {
+            n.ListSelLugFP->setCurrentRow(0);
+            n.ListSelLugFPClick();
+            n.ImprimirLugar();
+            QCOMPARE(h.dialogos, 1);
+        } else if (salida == 1) {
+            n.ImprimirLugar();
+            QCOMPARE(h.dialogos, 0);
+        } else {
+            a.EsCataluna = true;
+            a.ComarcaElegida = 61;
+            QVERIFY(!EjecutarProtegido([&] { n.ImprimirLugar(); }));
+            a.EsCataluna = false;
+        }
+        QVERIFY(!n.Imprimiendo());
+        QVERIFY(!a.ModoImprimir);
+        n.VolverAZonas();
+        n.ListSelLugFP->setCurrentRow(2);
+        a.ModoPoblaciones = false;
+        n.ListSelLugFPClick();
+        QCOMPARE(QString(a.LetraZonaGuardada.str().c_str()), QString(QChar(CodigoDeZona(TipoEstudio::GradoMedio, 13).letra)));
+    }
+
+    // Places printout to PDF: the place's heading and its centres with phones.
+    void imprimirLugarPdf()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lugar.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        h.imprimir = true;
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, 13);
+        for (int area = 1; area <= 28 && n.reja->rowCount() == 0; ++area) {
+            const QPoint p = PixelDe(MapaRegiones::Madrid, area);
+            n.mapamMouseMove(p.x(), p.y());
+            n.mapamClick();
+        }
+        const int filas = n.reja->rowCount();
+        QVERIFY(filas > 0);
+        n.ImprimirLugar();
+        QCOMPARE(ContadorImpresion(TipoEstudio::GradoSuperior), filas);
+        QVERIFY(!almacen().ModoImprimir);
+        QProcess pt;
+        pt.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(pt.waitForFinished(30000));
+        const QString texto = QString::fromUtf8(pt.readAllStandardOutput());
+        QVERIFY2(texto.contains(Texto(289)), qPrintable(texto.left(400)));
+        QVERIFY(texto.contains(Celda(n.reja, 0, 0).mid(1, 10).trimmed()));
+        QVERIFY(texto.contains(ATexto(almacen().ColumnaTelefonos[1])));
+    }
+};
+
+// The community choice of a long report, on the small store.
+class PruebaEleccionComunidades : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        fixture::Llenar();
+        CargarTextosMinimos();
+    }
+    static void CargarTextosMinimos() { AsignarTextos(); }
+
+    void informeLargoAbreLaEleccion_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<bool>("eleccion");
+        // Title 5: 4 heading lines + Aragón 9 + Cataluña 5 + Madrid 4 = 22.
+        QTest::newRow("150 líneas: se imprime") << 128 << false;
+        QTest::newRow("151 líneas: se elige") << 129 << true;
+    }
+    void informeLargoAbreLaEleccion()
+    {
+        QFETCH(int, extra);
+        QFETCH(bool, eleccion);
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        h.seccionesExtra = extra;
+        h.navegador->EntrarTitulo(5);
+        h.navegador->InformeTitulo();
+        QCOMPARE(h.eleccion, eleccion);
+        QCOMPARE(almacen().ModoRegionesImpresion, eleccion);
+        QCOMPARE(h.dialogos, eleccion ? 0 : 1);
+        QCOMPARE(ContadorImpresion(TipoEstudio::GradoSuperior), extra + 22);
+        QVERIFY(!almacen().ModoImprimir);
+        if (!eleccion)
+            QCOMPARE(almacen().LineasNegrita[0], 4 + 3);
+    }
+
+    void eleccion()
+    {
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        NavegadorLugares &n = *h.navegador;
+        h.seccionesExtra = 129;
+        n.EntrarTitulo(5);
+        n.InformeTitulo();
+        QVERIFY(almacen().ModoRegionesImpresion);
+        for (int c : {13, 2, 13, 9}) {
+            almacen().RegionBajoRaton = c;
+            n.mapaClick();
+        }
+        QCOMPARE(n.ListImp->count(), 3);
+        n.ListImpClick(0);
+        QCOMPARE(almacen().RegionesImprimir[1], 2);
+        QCOMPARE(almacen().RegionesImprimir[2], 9);
+        QVERIFY(!almacen().RegionImprimirMarcada[13]);
+        h.imprimir = false;
+        n.BotAceptarClick();
+        QCOMPARE(almacen().NumRegionesImprimir, 2);
+        QVERIFY(!almacen().ModoRegionesImpresion);
+        QCOMPARE(h.dialogos, 1);
+        QStringList comunidades;
+        for (int k = 1; k <= h.informe; ++k)
+            if (almacen().LineasImpresion[k].vista().substr(0, 3) == "***")
+                comunidades << ATexto(almacen().LineasImpresion[k]).mid(5, 9).trimmed();
+        QCOMPARE(comunidades, (QStringList{QStringLiteral("ARAG\u00f3N"), QStringLiteral("CATALUNYA")}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int r = 0;
+    {
+        PruebaNavegadorLugares p;
+        r |= QTest::qExec(&p, argc, argv);
+    }
+    {
+        PruebaEleccionComunidades p;
+        r |= QTest::qExec(&p, argc, argv);
+    }
+    return r;
+}
+#include "test_navegador_lugares.moc"

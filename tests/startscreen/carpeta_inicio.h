@@ -1,0 +1,61 @@
+#pragma once
+// The files the start screen reads, written small into a test folder: the
+// theme pictures, the maps, the picture strips, the texts file and the
+// settings file, each of which a test may leave out.
+
+#include "tests/core/fixture.h"
+
+#include "data/dibujos/ficheros_dibujos.h"
+#include "startscreen/configuracion.h"
+
+#include <QImage>
+#include <QSettings>
+
+#include <map>
+#include <string>
+
+struct FicherosInicio {
+    std::map<int, std::string> textos; // Windows-1252
+    QStringList sin;                   // files left out
+    QString nombreCentro;
+    QStringList parametros;
+};
+
+inline void EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInicio &f)
+{
+    auto dibujo = [&](const char *nombre, QSize tam, QColor color, const char *formato) {
+        if (f.sin.contains(QString::fromLatin1(nombre)))
+            return;
+        QImage img(tam, QImage::Format_ARGB32);
+        img.fill(color);
+        img.save(c.ruta(QString::fromLatin1(nombre)), formato);
+    };
+    // The maps at their real sizes: the star map window takes its size from "mapa".
+    dibujo("mapa", QSize(281, 196), Qt::darkGreen, "BMP");
+    for (const char *n : {"mapac", "mapam"})
+        dibujo(n, QSize(281, 220), Qt::darkGreen, "BMP");
+    for (const char *n : {"suelom", "marcom", "imagem", "rotulon.bmp", "heli.bmp"})
+        dibujo(n, QSize(20, 20), Qt::darkGreen, "BMP");
+    dibujo("partem", QSize(174, 305), QColor(90, 60, 40), "BMP");
+    for (const dibujos::ListaImagenes &l : {dibujos::kFotogramasChica, dibujos::kFotogramasPuerta, dibujos::kIconos})
+        dibujo(l.fichero, QSize(l.ancho * l.cuenta, l.alto), Qt::blue, "PNG");
+    for (const dibujos::Dibujo &d : dibujos::kDibujos)
+        if (QString::fromLatin1(d.fichero).endsWith(QLatin1String(".png")))
+            dibujo(d.fichero, QSize(d.ancho, d.alto), Qt::white, "PNG");
+    if (!f.sin.contains(QStringLiteral("textos"))) {
+        std::vector<std::string> l;
+        for (int n = 1; n <= 749; ++n) {
+            const auto t = f.textos.find(n);
+            l.push_back(t == f.textos.end() ? std::string() : t->second);
+        }
+        c.lineas(QStringLiteral("textos"), l, false);
+    }
+    {
+        QSettings s(c.ruta(QString::fromLatin1(FicheroAjustes)), QSettings::IniFormat);
+        s.beginGroup(QStringLiteral("Rumbora"));
+        s.setValue(QStringLiteral("NombreCentro"), f.nombreCentro);
+    }
+    static OrigenAjustes origen;
+    origen = {c.ruta(QString::fromLatin1(FicheroAjustes)), f.parametros};
+    InstalarOrigenAjustes(&origen);
+}

@@ -1,0 +1,335 @@
+// The start screen as a whole: its creation from the program folder, the
+// door screen's timers, the doors, the display offer and the exit.
+
+#include "startscreen/form0.h"
+
+#include "carpeta_inicio.h"
+#include "core/pista.h"
+#include "info/rutinas_ventana.h"
+#include "modos_prueba.h"
+#include "startscreen/despacho.h"
+#include "startscreen/pantalla_puertas.h"
+#include "startscreen/valores_inicio.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+struct Grabadora : DestinoSecciones {
+    QStringList pasos;
+    void Llamar(const char *v, const char *r) override { pasos << QStringLiteral("%1.%2").arg(v, r); }
+    void Mostrar(const char *v) override { pasos << QStringLiteral("mostrar %1").arg(v); }
+    void Visible(const char *, const char *, bool) override {}
+    void Alinear(const char *, const char *) override {}
+    void Temporizador(const char *, const char *, bool) override {}
+    void OcultarInicio() override { pasos << QStringLiteral("ocultar form0"); }
+    void MostrarAsistente() override { pasos << QStringLiteral("asistente"); }
+};
+
+struct Respuestas {
+    QList<bool> si;
+    QStringList preguntas;
+    Preguntador anterior;
+    explicit Respuestas(QList<bool> s) : si(std::move(s))
+    {
+        anterior = InstalarPreguntador([this](TipoPregunta, const QString &t) {
+            preguntas << t;
+            return si.isEmpty() ? false : si.takeFirst();
+        });
+    }
+    ~Respuestas() { InstalarPreguntador(anterior); }
+};
+
+const std::map<int, std::string> textos = {
+    {6, "Asistente"},   {14, "Camina con las flechas"}, {16, "Elige la puerta que"}, {49, "\xbfSalir del programa?"},
+    {82, "Retroceder"}, {84, "Carreras"},               {103, "Cat\xe1logo"},        {175, "Curso"},
+    {222, "Acabar"},    {224, "Todos los t\xedtulos"},  {253, "Voy a cambiar"},      {254, "la pantalla."},
+    {264, "\xa1Hola!"}, {265, "m\xe1s te interese"},    {266, "y pincha en ella."},  {267, "\xa1\xc1nimo!"},
+    {306, "Uno"},       {551, "Dos"},                   {300, "Tres"},
+};
+
+struct Inicio {
+    CarpetaPrueba carpeta;
+    PantallaPrueba pantalla;
+    Grabadora destino;
+    std::unique_ptr<Tform0> f;
+    explicit Inicio(FicherosInicio fi = {})
+    {
+        ReiniciarValoresInicio();
+        if (fi.textos.empty())
+            fi.textos = textos;
+        if (fi.nombreCentro.isEmpty())
+            fi.nombreCentro = QStringLiteral("IES Corazón");
+        EscribirFicherosInicio(carpeta, fi);
+        f = std::make_unique<Tform0>();
+        form0 = f.get();
+        f->PonerDestino(&destino);
+        f->FormCreate();
+    }
+    ~Inicio()
+    {
+        form0 = nullptr;
+        InstalarOrigenAjustes(nullptr);
+    }
+};
+
+} // namespace
+
+class TestForm0 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void creacion_data()
+    {
+        QTest::addColumn<QStringList>("sin");
+        QTest::addColumn<QStringList>("parametros");
+        QTest::addColumn<int>("mensajes");
+        QTest::addColumn<bool>("aborta");
+        QTest::newRow("every file") << QStringList{} << QStringList{} << 0 << false;
+        QTest::newRow("no mapac: told") << QStringList{"mapac"} << QStringList{} << 1 << true;
+        QTest::newRow("no maps: told for each") << QStringList{"mapa", "mapac", "mapam"} << QStringList{} << 3 << true;
+        QTest::newRow("no tile: ends silently") << QStringList{"partem"} << QStringList{} << 0 << true;
+        QTest::newRow("no sign: ends silently") << QStringList{"rotulon.bmp"} << QStringList{} << 0 << true;
+        QTest::newRow("no heli.bmp: ends silently") << QStringList{"heli.bmp"} << QStringList{} << 0 << true;
+        QTest::newRow("no texts: told") << QStringList{"textos"} << QStringList{} << 1 << true;
+        QTest::newRow("theme B not installed") << QStringList{} << QStringList{"B", "N", "0"} << 0 << true;
+        QTest::newRow("Galician edition not installed") << QStringList{} << QStringList{"M", "N", "2"} << 1 << true;
+        QTest::newRow("no girl frames: told") << QStringList{"fotogramas_chica.png"} << QStringList{} << 1 << true;
+        QTest::newRow("walk-through asked, lists missing") << QStringList{} << QStringList{"M", "S", "0"} << 0
+                                                           << false;
+    }
+    void creacion()
+    {
+        QFETCH(QStringList, sin);
+        QFETCH(QStringList, parametros);
+        QFETCH(int, mensajes);
+        QFETCH(bool, aborta);
+        Inicio i({{}, sin, {}, parametros});
+        QCOMPARE(i.carpeta.mensajes.size(), mensajes);
+        QCOMPARE(almacen().Abortar, aborta);
+        if (aborta)
+            return;
+        const Almacen &a = almacen();
+        QVERIFY(a.SinAnimacion);
+        QVERIFY(!inicio().AnimacionActivada);
+        QVERIFY(i.f->piloto.isActive());
+        QCOMPARE(a.ColorRotulo, QColor(255, 255, 0));
+        QCOMPARE(a.ColorResalte, QColor(255, 0, 0));
+        QCOMPARE(inicio().AnchoParte, 174);
+        QCOMPARE(inicio().AltoParte, 305);
+        QCOMPARE(a.AjusteFuente, 0);
+        QCOMPARE(PausaPista(), 30000);
+        QVERIFY(a.HayIntroHelicoptero);
+        QCOMPARE(i.f->LabelCentro->text(), QStringLiteral("IES Corazón"));
+        QCOMPARE(i.f->LabelCentro2->text(), QStringLiteral("IES Corazón"));
+        QCOMPARE(i.f->LabelCentro2->pos(), i.f->LabelCentro->pos() - QPoint(2, 2));
+        QCOMPARE(i.f->LabelAno->text(), QStringLiteral("2010-2011"));
+        QCOMPARE(i.f->LabelCarreras->text(), QStringLiteral("Carreras"));
+        QCOMPARE(i.f->LabelCat->text(), QStringLiteral("Catálogo"));
+        QCOMPARE(i.f->BotRetroce->text(), QStringLiteral("Acabar"));
+        QVERIFY(!i.f->BotRetroce->isHidden());
+        QCOMPARE(i.f->LabelBocadillo1->text(), QStringLiteral("¡Hola!\nRumbora.\nCurso 2010-2011."));
+        QCOMPARE(i.f->labelBocadillo2->text(),
+                 QStringLiteral("Elige la puerta que\nmás te interese\ny pincha en ella.\n¡Ánimo!"));
+        // The first two doors show their hints only after the walker.
+        QVERIFY(i.f->LabelCarreras->toolTip().isEmpty());
+        QVERIFY(i.f->LabelCat->toolTip().isEmpty());
+        QVERIFY(i.f->LabelAsistente->toolTip().isEmpty());
+    }
+
+    void caminaYHabla()
+    {
+        Inicio i;
+        for (int k = 0; k < 20; ++k)
+            i.f->pilotoTimer();
+        QVERIFY(!i.f->piloto.isActive());
+        QVERIFY(i.f->TimerTexto.isActive());
+        QVERIFY(!i.f->Bocadillo1->isHidden());
+        QVERIFY(!i.f->LabelBocadillo1->isHidden());
+        QVERIFY(i.f->labelBocadillo2->isHidden());
+        QCOMPARE(i.f->LabelCarreras->toolTip(), QStringLiteral("Uno\nDos\nTres"));
+        i.f->TimerTextoTimer();
+        QVERIFY(!i.f->TimerTexto.isActive());
+        QVERIFY(i.f->LabelBocadillo1->isHidden());
+        QVERIFY(!i.f->labelBocadillo2->isHidden());
+    }
+
+    void puerta_data()
+    {
+        QTest::addColumn<int>("pasosPiloto");
+        QTest::addColumn<bool>("segundoTexto");
+        QTest::addColumn<QString>("puerta");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::newRow("while the girl walks") << 6 << false << "LabelCarreras"
+                                              << QStringList{"Form1.BotInformacionClick", "mostrar Form1",
+                                                             "ocultar form0"};
+        QTest::newRow("with the second bubble text") << 20 << true << "LabelCuesE"
+                                                     << QStringList{"ocultar form0", "mostrar Form2"};
+        QTest::newRow("the assistant") << 20 << false << "LabelAsistente" << QStringList{"asistente"};
+    }
+    void puerta()
+    {
+        QFETCH(int, pasosPiloto);
+        QFETCH(bool, segundoTexto);
+        QFETCH(QString, puerta);
+        QFETCH(QStringList, pasos);
+        Inicio i;
+        for (int k = 0; k < pasosPiloto; ++k)
+            i.f->pilotoTimer();
+        if (segundoTexto)
+            i.f->TimerTextoTimer();
+        auto *l = i.f->findChild<EtiquetaActiva *>(puerta);
+        QVERIFY(l);
+        QTest::mouseClick(l, Qt::LeftButton);
+        QVERIFY(i.f->TimerPuerta.isActive());
+        QVERIFY(!i.f->piloto.isActive());
+        QVERIFY(!i.f->TimerTexto.isActive());
+        for (QLabel *b : {i.f->Bocadillo1, i.f->LabelBocadillo1, i.f->labelBocadillo2})
+            QVERIFY(b->isHidden());
+        QVERIFY(l->toolTip().isEmpty());
+        // A second door during the animation is ignored.
+        QTest::mouseClick(i.f->LabelFPM, Qt::LeftButton);
+        for (int k = 0; k < 5; ++k)
+            i.f->TimerPuertaTimer();
+        QVERIFY(!i.f->TimerPuerta.isActive());
+        QVERIFY(i.f->TimerZoom.isActive());
+        for (int k = 0; k < 10; ++k)
+            i.f->TimerZoomTimer();
+        QVERIFY(i.destino.pasos.isEmpty());
+        i.f->TimerZoomTimer();
+        QVERIFY(!i.f->TimerZoom.isActive());
+        QCOMPARE(i.destino.pasos.mid(0, pasos.size()), pasos);
+        const int seccion = puerta == "LabelCarreras" ? 1 : puerta == "LabelCuesE" ? 9 : 11;
+        QCOMPARE(inicio().SeccionElegida, seccion);
+        QCOMPARE(almacen().DesdeAsistente, puerta == "LabelAsistente");
+    }
+
+    void cartelDeCertificados()
+    {
+        Inicio i;
+        almacen().PasoAyuda = 4;
+        QTest::mouseClick(i.f->ImageDejar, Qt::LeftButton);
+        QCOMPARE(i.destino.pasos, (QStringList{"ocultar form0", "mostrar Certifica"}));
+        QCOMPARE(almacen().PasoAyuda, 0);
+    }
+
+    void colores()
+    {
+        Inicio i;
+        auto mover = [](QWidget *w, QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        mover(i.f->LabelIti, QPoint(10, 10));
+        QCOMPARE(i.f->LabelIti->palette().color(QPalette::Window), QColor(255, 0, 0));
+        mover(i.f->mosaico, QPoint(600, 400));
+        QCOMPARE(i.f->LabelIti->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void salida_data()
+    {
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<bool>("cambiada");
+        QTest::addColumn<bool>("cierra");
+        QTest::addColumn<QStringList>("cambios");
+        QTest::newRow("Esc, No: keeps running") << false << true << false << QStringList{};
+        QTest::newRow("Esc, Yes, display unchanged") << true << false << true << QStringList{};
+        QTest::newRow("Esc, Yes after a switch: the stored mode") << true << true << true << QStringList{"sistema"};
+    }
+    void salida()
+    {
+        QFETCH(bool, si);
+        QFETCH(bool, cambiada);
+        QFETCH(bool, cierra);
+        QFETCH(QStringList, cambios);
+        Inicio i;
+        i.f->show();
+        almacen().PantallaCambiada = cambiada;
+        Respuestas r({si});
+        QTest::keyClick(i.f.get(), Qt::Key_Escape);
+        QCOMPARE(r.preguntas, QStringList{QStringLiteral("¿Salir del programa?")});
+        QCOMPARE(i.f->isVisible(), !cierra);
+        QCOMPARE(i.pantalla.modos->cambios, cambios);
+        QCOMPARE(almacen().Abortar, cierra);
+    }
+
+    void abortarAlVolver()
+    {
+        // A loader that failed after start-up: showing the start screen asks
+        // to leave; No keeps the flag, so the question comes again.
+        Inicio i;
+        i.f->show();
+        almacen().Abortar = true;
+        Respuestas r({false, false});
+        i.f->hide();
+        i.f->MostrarInicio();
+        QTRY_COMPARE(r.preguntas.size(), 1);
+        QVERIFY(i.f->isVisible());
+        i.f->hide();
+        i.f->MostrarInicio();
+        QTRY_COMPARE(r.preguntas.size(), 2);
+    }
+
+    void ofertaPantalla_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<bool>("si");
+        QTest::addColumn<bool>("con16");
+        QTest::addColumn<int>("preguntas");
+        QTest::addColumn<QStringList>("cambios");
+        QTest::addColumn<bool>("cambiada");
+        QTest::newRow("1024x768 32 bits: nothing asked") << QSize(1024, 768) << 32 << true << true << 0
+                                                         << QStringList{} << false;
+        QTest::newRow("1024x768 8 bits, yes: to 16 bits") << QSize(1024, 768) << 8 << true << true << 1
+                                                          << QStringList{"1024x768x16"} << true;
+        QTest::newRow("1280x1024 32 bits, yes: keeps 32") << QSize(1280, 1024) << 32 << true << true << 1
+                                                          << QStringList{"1024x768x32"} << true;
+        QTest::newRow("1280x1024, no") << QSize(1280, 1024) << 32 << false << true << 1 << QStringList{} << false;
+        QTest::newRow("1280x1024, yes, no 16-bit mode listed") << QSize(1280, 1024) << 32 << true << false << 1
+                                                               << QStringList{} << false;
+    }
+    void ofertaPantalla()
+    {
+        QFETCH(QSize, pantalla);
+        QFETCH(int, bits);
+        QFETCH(bool, si);
+        QFETCH(bool, con16);
+        QFETCH(int, preguntas);
+        QFETCH(QStringList, cambios);
+        QFETCH(bool, cambiada);
+        Inicio i;
+        i.pantalla.modos->lista = {{1280, 1024, 32}, {1024, 768, 32}};
+        if (con16)
+            i.pantalla.modos->lista.push_back({1024, 768, 16});
+        Respuestas r({si});
+        i.f->OfrecerResolucion(pantalla, bits);
+        QCOMPARE(r.preguntas.size(), preguntas);
+        if (preguntas)
+            QCOMPARE(r.preguntas.first(), QStringLiteral("Voy a cambiar la pantalla."));
+        QCOMPARE(i.pantalla.modos->cambios, cambios);
+        QCOMPARE(almacen().PantallaCambiada, cambiada);
+        if (cambiada) {
+            QCOMPARE(almacen().AnchoOriginal, pantalla.width());
+            QCOMPARE(almacen().AltoOriginal, pantalla.height());
+            QCOMPARE(almacen().BitsOriginal, bits);
+        }
+    }
+
+    void ayudaDelPaseo()
+    {
+        Inicio i;
+        for (int k = 0; k < 9; ++k)
+            i.f->TimerAyudaTimer();
+        QVERIFY(!i.f->TimerAyuda.isActive());
+        QCOMPARE(almacen().PasoAyuda, 0);
+        QVERIFY(!i.f->PanelAyuda->isHidden());
+        QCOMPARE(i.f->PanelAyuda->LabelAyu[0]->text(), QStringLiteral("Camina con las flechas"));
+        QCOMPARE(i.f->PanelAyuda->LabelAyu[2]->text(), QStringLiteral("Elige la puerta que"));
+    }
+};
+
+QTEST_MAIN(TestForm0)
+#include "test_form0.moc"
