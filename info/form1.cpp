@@ -124,6 +124,8 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     Universidades = new AreaUniversidades(Panelinicio, Detalles);
     Arbol = new AreaArbolGrados(Panelinicio, Detalles);
     Detalles->GradoSeleccionado = [this](int32_t &d) { return Arbol->GradoSeleccionado(d); };
+    // "Todos los grados" of the university menu opens the degrees tree.
+    connect(Universidades->menunuevo1, &QPushButton::clicked, Arbol, &AreaArbolGrados::menunuevo1Click);
 
     payuda = new QFrame(Panelinicio);
     payuda->setObjectName(QStringLiteral("payuda"));

@@ -26,7 +26,7 @@ public:
     void FormCreate();
     void CargarDatosFormulario();
     // Run by the window that shows this one.
-    void FormActivate();
+    Q_INVOKABLE void FormActivate();
 
     void PanelinicioMouseMove();
     void MostrarPista(const QString &pista);
@@ -37,7 +37,7 @@ public:
     void TimerAyudaTimer();
 
     // Ways in from the start screen and the assistant.
-    void BotInformacionClick();
+    Q_INVOKABLE void BotInformacionClick();
     // Back to the start screen, or to the assistant when it opened the window.
     void VolverAlInicio();
 
