@@ -1,5 +1,7 @@
 #include "data/generador/fuente.h"
 
+#include "core/cadenas.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -118,3 +120,21 @@ int NotaEnDecimas(const QString &texto, bool *ok)
     }
     return v;
 }
+
+std::string win(const QString &s, const Nodo &n)
+{
+    const std::string b = AWin1252(s);
+    if (ATexto(b) != s)
+        n.error(QStringLiteral("carácter fuera de Windows-1252 en \"%1\"").arg(s));
+    return b;
+}
+
+std::string cabe(const QString &s, int ancho, const Nodo &n)
+{
+    const std::string b = win(s, n);
+    if (int(b.size()) > ancho)
+        n.error(QStringLiteral("\"%1\" pasa de %2 caracteres").arg(s).arg(ancho));
+    return b;
+}
+
+QString clave(const QString &s) { return s.trimmed().toCaseFolded(); }

@@ -46,5 +46,15 @@ std::vector<Nodo> AnalizarFuente(const QString &texto, const QString &fichero);
 // Reads and parses a UTF-8 source file.
 std::vector<Nodo> LeerFuente(const QString &ruta);
 
+// Windows-1252 bytes of a source text; a character outside the code page is
+// a fault of the item.
+std::string win(const QString &s, const Nodo &n);
+
+// Bytes that must fit in `ancho` columns.
+std::string cabe(const QString &s, int ancho, const Nodo &n);
+
+// A name as the sources match it: trimmed and case-folded.
+QString clave(const QString &s);
+
 // A grade written "7,5" or "7.5" in tenths (75); "-" is 10 (no grade).
 int NotaEnDecimas(const QString &texto, bool *ok);

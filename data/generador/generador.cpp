@@ -27,25 +27,8 @@
 
 namespace {
 
-// Windows-1252 bytes of a source text; a character outside the code page is a fault.
-std::string win(const QString &s, const Nodo &n)
-{
-    const std::string b = AWin1252(s);
-    if (ATexto(b) != s)
-        n.error(QStringLiteral("carácter fuera de Windows-1252 en \"%1\"").arg(s));
-    return b;
-}
 
-// Bytes that must fit in `ancho` columns.
-std::string cabe(const QString &s, int ancho, const Nodo &n)
-{
-    const std::string b = win(s, n);
-    if (int(b.size()) > ancho)
-        n.error(QStringLiteral("\"%1\" pasa de %2 caracteres").arg(s).arg(ancho));
-    return b;
-}
 
-QString clave(const QString &s) { return s.trimmed().toCaseFolded(); }
 
 // The characters handed out as comarca and area characters of column 45.
 const char *const LetrasColumna45 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
