@@ -9,6 +9,7 @@
 #include "core/escritores.h"
 #include "core/registros.h"
 #include "data/generador/fuente.h"
+#include "data/generador/puntos_cuestion.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -52,32 +53,6 @@ std::vector<std::string> partir(const std::string &texto, int ancho)
     if (!actual.empty())
         lineas.push_back(actual);
     return lineas;
-}
-
-// Answer points of the study questionnaire, as the window scores them.
-int PuntosMaximosClase(int clase)
-{
-    switch (clase) {
-    case 2: return 3;
-    case 3: return 5;
-    case 5: return 10;
-    case 8: return 20;
-    case 9: return 30;
-    default: return 7;
-    }
-}
-int PuntosRespuestaMaxima(int clase, int tipo)
-{
-    static const std::map<int, std::array<int, 4>> tabla{
-        {2, {1, 2, 3, 0}}, {3, {1, 3, 5, 0}}, {4, {2, 5, 7, 0}},
-        {5, {4, 7, 10, 0}}, {8, {5, 10, 15, 20}}, {9, {8, 16, 23, 30}}};
-    const auto it = tabla.find(clase);
-    if (it == tabla.end())
-        return 0;
-    if (tipo == 2)
-        return PuntosMaximosClase(clase);
-    const int respuesta = tipo == 5 ? 5 : 4; // the last answer of the type
-    return it->second[size_t(respuesta - 2)];
 }
 
 // The long-sentence choices of the professions questionnaire fill at most
@@ -283,7 +258,7 @@ private:
             if (!QList<int>{2, 3, 4, 5, 8, 9}.contains(clase) || tipo < 2 || tipo > 5)
                 n.error(QStringLiteral("clase 2, 3, 4, 5, 8 o 9 y tipo 2 a 5"));
             // The top answer must give the class maximum, so all answers at the top score just under 10.
-            if (PuntosRespuestaMaxima(clase, tipo) != PuntosMaximosClase(clase))
+            if (PuntosRespuesta(RespuestaDeArriba(tipo), clase, tipo) != PuntosMaximosClase(clase))
                 n.error(QStringLiteral("con la clase %1 y el tipo %2 la mejor respuesta no da el máximo").arg(clase).arg(tipo));
             lineas.push_back(std::to_string(clase) + std::to_string(tipo) + cabe(n.campo(0), 48, n));
             const int k = int(lineas.size());

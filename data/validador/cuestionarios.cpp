@@ -1,5 +1,7 @@
 #include "data/validador/cuestionarios.h"
 
+#include "data/generador/puntos_cuestion.h"
+
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "core/cargadores.h"
@@ -106,28 +108,6 @@ private:
                 fallo("itinerar", 0, QStringLiteral("líneas de hasta 54 caracteres: \"%1\"").arg(q(l)));
     }
 
-    static int maximo(int clase)
-    {
-        switch (clase) {
-        case 2: return 3;
-        case 3: return 5;
-        case 5: return 10;
-        case 8: return 20;
-        case 9: return 30;
-        default: return 7;
-        }
-    }
-    static int puntos(int respuesta, int clase, int tipo)
-    {
-        if (tipo == 2)
-            return respuesta == 2 ? maximo(clase) : 0;
-        static const std::map<int, std::array<int, 4>> tabla{
-            {2, {1, 2, 3, 0}}, {3, {1, 3, 5, 0}}, {4, {2, 5, 7, 0}},
-            {5, {4, 7, 10, 0}}, {8, {5, 10, 15, 20}}, {9, {8, 16, 23, 30}}};
-        const auto it = tabla.find(clase);
-        return it == tabla.end() || respuesta < 2 || respuesta > 5 ? 0 : it->second[size_t(respuesta - 2)];
-    }
-
     void cuestion()
     {
         auto t = std::make_unique<TTablaLineas>();
@@ -145,12 +125,12 @@ private:
                 fallo("cuestion", k, QStringLiteral("columna 1 la clase (2, 3, 4, 5, 8, 9), columna 2 el tipo (2..5)"));
                 continue;
             }
-            const int arriba = puntos(tipo == 2 ? 2 : (tipo == 5 ? 5 : 4), clase, tipo);
-            if (arriba != maximo(clase))
+            const int arriba = PuntosRespuesta(RespuestaDeArriba(tipo), clase, tipo);
+            if (arriba != PuntosMaximosClase(clase))
                 fallo("cuestion", k, QStringLiteral("la respuesta de arriba da el máximo de su clase"));
             if (k <= 35) {
                 suma += arriba;
-                max += maximo(clase);
+                max += PuntosMaximosClase(clase);
             }
         }
         const double nota = 10.0 * suma / max;
