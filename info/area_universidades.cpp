@@ -1,17 +1,29 @@
 #include "info/area_universidades.h"
 
 #include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/impresion.h"
+#include "core/impresion_texto.h"
 #include "core/textos.h"
 #include "info/area_arbol.h"
 #include "info/area_detalles.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
+#include "info/lugares_navegador.h"
 #include "info/rutinas_ventana.h"
+#include "info/universidades_datos.h"
+#include "platform/ficheros.h"
+#include "startscreen/valores_inicio.h"
 
+#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -25,10 +37,46 @@ QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
     return b;
 }
 
+QFont Fuente(const char *familia, int puntos, bool negrita = false)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+void Ocultar(std::initializer_list<QWidget *> ws)
+{
+    for (QWidget *w : ws)
+        if (w)
+            w->hide();
+}
+
+bool Visible(const QWidget *w) { return w && !w->isHidden(); }
+
 } // namespace
 
+QUrl UrlWeb(const QString &direccion)
+{
+    QString t = direccion.trimmed();
+    if (!t.contains(QLatin1String("://")))
+        t.prepend(QLatin1String("http://"));
+    const QUrl url(t, QUrl::StrictMode);
+    const QString esquema = url.scheme().toLower();
+    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) ||
+        url.host().isEmpty())
+        return {};
+    return url;
+}
+
+bool AbrirDireccionWeb(const QString &direccion)
+{
+    const QUrl url = UrlWeb(direccion);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
 AreaUniversidades::AreaUniversidades(QWidget *superficie, AreaDetallesGrado *detalles)
-    : QObject(superficie), detalles_(detalles)
+    : QObject(superficie), detalles_(detalles), superficie_(superficie)
 {
     PanelMenu = new QFrame(superficie);
     PanelMenu->setObjectName(QStringLiteral("PanelMenu"));
@@ -43,9 +91,39 @@ AreaUniversidades::AreaUniversidades(QWidget *superficie, AreaDetallesGrado *det
 
     BotRetroceder = Boton(superficie, "BotRetroceder", {40, 700, 160, 34});
     BotRetroceder->hide();
+    BotImprimir = Boton(superficie, "BotImprimir", {210, 700, 160, 34});
+    BotImprimir->hide();
 
+    // The universities of a community (and the other studies, the art
+    // specialities) in the map's place.
+    ListComunidad = new QListWidget(superficie);
+    ListComunidad->setObjectName(QStringLiteral("ListComunidad"));
+    ListComunidad->setGeometry(40, 150, 390, 440);
+    ListComunidad->setCursor(Qt::PointingHandCursor);
+    ListComunidad->hide();
+
+    BotIntUni = Boton(detalles->PanelSel, "BotIntUni", {6, 4, 260, 30});
+    BotIntUni->hide();
+    LabelMaster = new QLabel(detalles->PanelSel);
+    LabelMaster->setObjectName(QStringLiteral("LabelMaster"));
+    LabelMaster->setGeometry(10, 6, 535, 28);
+    LabelMaster->hide();
+    LabelMaster2 = new QLabel(detalles->PanelSel);
+    LabelMaster2->setObjectName(QStringLiteral("LabelMaster2"));
+    LabelMaster2->setGeometry(10, 38, 535, 28);
+    LabelMaster2->setCursor(Qt::PointingHandCursor);
+    LabelMaster2->installEventFilter(this);
+    LabelMaster2->hide();
+
+    connect(menuCarUni3, &QPushButton::clicked, this, &AreaUniversidades::MenuCarUni3Click);
+    connect(BotMaster, &QPushButton::clicked, this, &AreaUniversidades::BotMasterClick);
+    connect(menui6, &QPushButton::clicked, this, &AreaUniversidades::menui6Click);
     connect(menui5, &QPushButton::clicked, this, &AreaUniversidades::menui5Click);
     connect(BotRetroceder, &QPushButton::clicked, this, &AreaUniversidades::BotRetrocederClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &AreaUniversidades::BotImprimirClick);
+    connect(BotIntUni, &QPushButton::clicked, this, &AreaUniversidades::BotIntUniMouseUp);
+    connect(ListComunidad, &QListWidget::itemClicked, this, [this] { ListComunidadClick(); });
+    connect(detalles->ListSel, &QListWidget::itemDoubleClicked, this, [this] { ListSelDblClick(); });
 }
 
 void AreaUniversidades::PonerTextos()
@@ -58,15 +136,248 @@ void AreaUniversidades::PonerTextos()
     menui6->setText(Texto(300));
     menui5->setText(Texto(82));
     BotRetroceder->setText(Texto(82));
+    BotImprimir->setText(Texto(36));
+    BotIntUni->setText(Texto(173));
+    BotIntUni->setToolTip(Texto(174));
+    LabelMaster->setText(Texto(535) + QStringLiteral(" ?"));
+    LabelMaster2->setText(inicio().WebMaster);
+    LabelMaster2->setToolTip(Texto(174));
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSize(12 + a.AjusteFuente);
     f.setBold(true);
     for (QPushButton *b : {menunuevo1, menuCarUni3, BotMaster, Menui4, menui6, menui5})
         b->setFont(f);
     PanelMenu->setStyleSheet(QStringLiteral("QFrame#PanelMenu { background: %1; }").arg(a.ColorFondoPanel.name()));
+    ListComunidad->setFont(Fuente("Times New Roman", 10 + a.AjusteFuente, true));
+    const QString letra = a.ColorLetraTitulo.isValid() ? a.ColorLetraTitulo.name() : QStringLiteral("#000000");
+    // The skin's list font would win over the widget's own.
+    ListComunidad->setStyleSheet(
+        QStringLiteral("QListWidget#ListComunidad { background: %1; color: %2; font-family: 'Times New Roman'; }")
+            .arg(a.ColorFondoPanel.name(), letra));
+    QFont enlace = Fuente("Times New Roman", 12 + a.AjusteFuente, true);
+    enlace.setUnderline(true);
+    LabelMaster2->setFont(enlace);
+    LabelMaster2->setStyleSheet(QStringLiteral("color: blue;"));
+    LabelMaster->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
+}
+
+bool AreaUniversidades::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == LabelMaster2 && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+        LabelMaster2MouseUp();
+    return QObject::eventFilter(o, e);
 }
 
 void AreaUniversidades::BotInformacionClick() { MostrarPanelCirculo(PanelMenu); }
+
+void AreaUniversidades::MenuCarUni3Click()
+{
+    almacen().CarreraDesdeLista = false;
+    EstadoInfo &e = estadoInfo();
+    e.ModoUniversidad = true;
+    e.PorCarrera = false;
+    e.ModoFP = false;
+    PanelMenu->hide();
+    if (Mapa)
+        Mapa->PanelEstrellas->show();
+    detalles_->PanelSel->show();
+    detalles_->PanelSelTit->show();
+    detalles_->ListSel->show();
+    BotRetroceder->show();
+    detalles_->ListSel->setCursor(Qt::PointingHandCursor);
+}
+
+void AreaUniversidades::ClicComunidad(int r)
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    // Ceuta and Melilla have their universities with Andalusia.
+    if (r == 18 || r == 19)
+        r = 1;
+    a.RegionElegida = r;
+    if (e.ArtePlastica)
+        return; // the plastic-arts view lists its centres itself
+    const std::vector<int> unis = UniversidadesDeComunidad(r);
+    if (unis.empty() && !e.ModoUniversidad)
+        return;
+    a.LineasTrabajo[0] = QuitaBlancos(Copia(a.LineasComunidades[r].vista(), 3, 60));
+    if (Mapa)
+        Ocultar({Mapa->PanelMapa, Mapa->PanelEstrellas, Mapa->mapam, Mapa->mapac});
+    ListComunidad->clear();
+    ListComunidad->show();
+    ListComunidad->raise();
+    e.FilasUniversidades = 0;
+    for (int u : unis) {
+        e.UniversidadDeFila[++e.FilasUniversidades] = u;
+        ListComunidad->addItem(ATexto(QuitaBlancos(a.NombresUniversidades[u].vista())));
+    }
+    if (unis.empty())
+        ListComunidad->addItem(Texto(292));
+}
+
+void AreaUniversidades::rellenarListSel(const QStringList &filas, int puntos)
+{
+    QListWidget *l = detalles_->ListSel;
+    if (puntos > 0)
+        l->setFont(Fuente("Courier New", puntos, true));
+    MostrarPanelRollo(l, 0);
+    detalles_->PanelSelTit->show();
+    l->show();
+    if (listSelFP)
+        listSelFP->hide();
+    l->clear();
+    l->addItems(filas);
+    MostrarPanelRollo(l, 1);
+}
+
+void AreaUniversidades::ListComunidadClick()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    const int fila = ListComunidad->currentRow();
+    if (fila < 0)
+        return;
+    if (e.ModoUniversidad) {
+        if (e.PorCarrera)
+            return;
+        // "No se estudia..." is no university.
+        if (fila + 1 > e.FilasUniversidades)
+            return;
+        detalles_->PanelSelTit->setText(ListComunidad->currentItem()->text());
+        const int u = e.UniversidadDeFila[fila + 1];
+        for (int k = 1; k <= 300; ++k)
+            a.EstudioPorFila[k] = 0;
+        const std::vector<FilaEstudio> filas = FilasUniversidad(u);
+        QStringList textos;
+        int k = 0;
+        for (const FilaEstudio &f : filas) {
+            a.EstudioPorFila[++k] = f.estudio;
+            textos << ATexto(f.texto);
+        }
+        BotIntUni->show();
+        e.UniversidadElegida = u;
+        rellenarListSel(textos, 10 + a.AjusteFuente);
+        BotImprimir->show();
+        return;
+    }
+    // The art views' list clicks are the art area's.
+    if (e.ModoArtes)
+        return;
+    BotImprimir->show();
+    if (listSelFP)
+        listSelFP->hide();
+    detalles_->ListSel->show();
+    e.CarreraElegida = fila + 1;
+    MostrarAsignaturasOtros(false);
+}
+
+void AreaUniversidades::ListSelDblClick()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    if (!e.ModoUniversidad || e.PorCarrera)
+        return;
+    const int fila = detalles_->ListSel->currentRow() + 1;
+    if (fila < 1 || fila > 1300)
+        return;
+    const int k = a.EstudioPorFila[fila];
+    if (k < 1 || k > a.NumLineasCarreras)
+        return;
+    a.EstudioDeFila = k;
+    a.CarreraDesdeLista = true;
+    e.PorCarrera = true;
+    BotRetrocederClick();
+    if (Form1 && Form1->Arbol) {
+        Form1->Arbol->menunuevo1Click();
+        Form1->Arbol->ButtonTodosClick();
+    }
+    detalles_->MostrarBotonesGrado(true);
+    detalles_->PanelSelTit->setText(ATexto(QuitaBlancos(a.LineasCarreras[k].vista())).trimmed());
+    detalles_->BotUniClick();
+}
+
+void AreaUniversidades::BotIntUniMouseUp()
+{
+    const Almacen &a = almacen();
+    const int u = estadoInfo().UniversidadElegida;
+    if (u < 1 || u > a.NumUniversidades)
+        return;
+    std::string d = "http://www." + a.WebUniversidades[u].str();
+    d.resize(std::min(d.size(), size_t(71)));
+    AbrirDireccionWeb(ATexto(d));
+}
+
+void AreaUniversidades::menui6Click()
+{
+    const Almacen &a = almacen();
+    estadoInfo().ModoOtrosEstudios = true;
+    PanelMenu->hide();
+    if (Form1)
+        Form1->PanelFP->hide();
+    detalles_->ListSel->show();
+    detalles_->PanelSelTit->show();
+    ListComunidad->clear();
+    for (int k = 1; k <= a.NumLineasOtros; ++k)
+        ListComunidad->addItem(ATexto(QuitaBlancos(a.LineasOtros[k].vista())));
+    ListComunidad->show();
+    BotRetroceder->show();
+}
+
+void AreaUniversidades::MostrarAsignaturasOtros(bool imprimir)
+{
+    Almacen &a = almacen();
+    const int k = estadoInfo().CarreraElegida;
+    if (k < 1 || k > a.NumLineasOtros)
+        return;
+    detalles_->PanelSelTit->setText(Texto(312));
+    if (!imprimir) {
+        QStringList textos;
+        for (const std::string &l : PlanOtros(k))
+            textos << ATexto(l);
+        rellenarListSel(textos, 0);
+        return;
+    }
+    const std::vector<std::string> lineas = LineasImpresionPlan(k);
+    for (size_t i = 0; i < lineas.size(); ++i)
+        a.LineasTrabajo[long(i + 1)] = lineas[i];
+    a.ModoImprimir = false;
+    ImprimirListaTexto(a.LineasTrabajo, int(lineas.size()), 5, [] { return ConfirmarImpresion(Form1); });
+}
+
+void AreaUniversidades::BotMasterClick()
+{
+    const Almacen &a = almacen();
+    estadoInfo().MasterMostrado = true;
+    PanelMenu->hide();
+    detalles_->PanelSel->show();
+    LabelMaster->show();
+    LabelMaster2->setText(inicio().WebMaster);
+    LabelMaster2->setToolTip(QStringLiteral("Clic~Clic - ") + Texto(174));
+    LabelMaster2->show();
+    detalles_->PanelSelTit->setText(Texto(551));
+    detalles_->PanelSelTit->show();
+    QTextEdit *t = detalles_->RichEdit1;
+    t->clear();
+    t->show();
+    t->setFocus();
+    // The way back is there even when the text cannot be read.
+    BotRetroceder->show();
+    const std::string nombre = a.CarpetaIdioma + "master.txt";
+    QByteArray datos;
+    if (!LeerFichero(nombre, datos))
+        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
+    std::vector<std::string> lineas;
+    RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view l) { lineas.emplace_back(l); });
+    LlenarTextoMaster(t->document(), lineas, 9);
+    QTextCursor inicio(t->document());
+    t->setTextCursor(inicio);
+    t->ensureCursorVisible();
+    t->viewport()->setCursor(Qt::ForbiddenCursor);
+    BotImprimir->show();
+}
+
+void AreaUniversidades::LabelMaster2MouseUp() { AbrirDireccionWeb(inicio().WebMaster); }
 
 void AreaUniversidades::menui5Click()
 {
@@ -75,11 +386,25 @@ void AreaUniversidades::menui5Click()
         Form1->VolverAlInicio();
 }
 
+void AreaUniversidades::ocultarBotonesArtes()
+{
+    for (const char *n : {"BotArtesTit", "BotArtesEsp", "BotArtesLug"})
+        if (QWidget *w = superficie_->findChild<QWidget *>(QString::fromLatin1(n)))
+            w->hide();
+}
+
 void AreaUniversidades::BotRetrocederClick()
 {
     Almacen &a = almacen();
     EstadoInfo &e = estadoInfo();
     AreaDetallesGrado *d = detalles_;
+    QWidget *estrellas = Mapa ? Mapa->PanelEstrellas : nullptr;
+    if (e.MasterMostrado) {
+        e.MasterMostrado = false;
+        PanelMenu->show();
+        Ocultar({d->PanelSel, LabelMaster, LabelMaster2, d->PanelSelTit, d->RichEdit1, BotRetroceder, BotImprimir});
+        return;
+    }
     a.ModoImprimir = false;
     d->ListSel->setCursor(Qt::ForbiddenCursor);
     d->PanelSel->move(d->PanelSel->x(), e.TopPanelSel);
@@ -87,14 +412,103 @@ void AreaUniversidades::BotRetrocederClick()
     d->PanelCarSel->move(d->PanelCarSel->x(), e.TopPanelCarSel);
     d->ListSel->move(d->ListSel->x(), e.TopListSel);
     d->RichEdit1->move(d->RichEdit1->x(), e.TopListSel);
-    if (e.ModoUniversidad) {
+    if (e.ModoArtes) {
+        e.ModoArtes = e.ArteMusica = e.ArteDanza = e.ArteDramatico = e.ArtePlastica = false;
+        Ocultar({d->BotImprimirN, BotRetroceder, ListComunidad});
+        ocultarBotonesArtes();
+        QFont f = ListComunidad->font();
+        f.setPointSize(10 + a.AjusteFuente);
+        ListComunidad->setFont(f);
+        VolverMenuCarreras();
+    } else if (e.ModoUniversidad) {
+        if (Visible(ListComunidad) && !e.PorCarrera) {
+            ListComunidad->hide();
+            if (estrellas)
+                estrellas->show();
+            return;
+        }
         d->MostrarBotonesGrado(false);
-        for (QWidget *w : {static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(d->PanelSelTit),
-                           static_cast<QWidget *>(d->PanelCarSel), static_cast<QWidget *>(d->ListSel),
-                           static_cast<QWidget *>(d->RichEdit1), static_cast<QWidget *>(BotRetroceder)})
-            w->hide();
+        Ocultar({BotIntUni, BotImprimir, d->PanelSel, d->PanelSelTit, d->PanelCarSel, d->ListSel, d->RichEdit1,
+                 BotRetroceder, ListComunidad, estrellas});
         PanelMenu->show();
         d->ListSel->clear();
         e.ModoUniversidad = false;
+        return;
     }
+    Ocultar({d->PanelSel, d->PanelSelTit, d->ListSel, BotIntUni, Mapa ? Mapa->ListSelLugFP : nullptr, BotImprimir});
+    d->PanelSelTit->clear();
+    d->ListSel->clear();
+    if (e.ModoOtrosEstudios) {
+        e.ModoOtrosEstudios = false;
+        Ocultar({ListComunidad, BotRetroceder});
+        MostrarPanelCirculo(PanelMenu);
+    } else if (Visible(estrellas)) {
+        Ocultar({estrellas, BotRetroceder});
+        MostrarPanelCirculo(PanelMenu);
+        if (Visible(ListComunidad)) {
+            ListComunidad->hide();
+            estrellas->show();
+        }
+    } else if (Visible(ListComunidad)) {
+        ListComunidad->hide();
+        if (estrellas)
+            estrellas->show();
+    }
+}
+
+void AreaUniversidades::VolverMenuCarreras()
+{
+    AreaDetallesGrado *d = detalles_;
+    d->ListSel->setCursor(Qt::ForbiddenCursor);
+    d->PanelCarSel->hide();
+    d->PanelSelTit->clear();
+    d->ListSel->clear();
+    Ocultar({d->PanelSel, d->PanelSelTit, d->ListSel});
+    MostrarPanelCirculo(PanelMenu);
+}
+
+void AreaUniversidades::BotImprimirClick()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    if (e.MasterMostrado) {
+        if (!ConfirmarImpresion(Form1))
+            return;
+        QTextDocument *doc = detalles_->RichEdit1->document();
+        doc->setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Master"));
+        ImpresoraActual().setDocName(QStringLiteral("Master"));
+        doc->print(&ImpresoraActual());
+        return;
+    }
+    if (e.ModoOtrosEstudios) {
+        const int fila = ListComunidad->currentRow();
+        if (fila < 0)
+            return;
+        e.CarreraElegida = fila + 1;
+        MostrarAsignaturasOtros(true);
+        return;
+    }
+    if (e.ModoLugaresFP) {
+        if (Mapa)
+            Mapa->ImprimirLugar();
+        return;
+    }
+    // Only a university chosen in this view has a list to print.
+    const int fila = ListComunidad->currentRow();
+    if (!e.ModoUniversidad || e.PorCarrera || fila < 0 || fila + 1 > e.FilasUniversidades)
+        return;
+    const int u = e.UniversidadDeFila[fila + 1];
+    std::vector<std::string> filas;
+    for (int i = 0; i < detalles_->ListSel->count(); ++i)
+        filas.push_back(AWin1252(detalles_->ListSel->item(i)->text()));
+    const std::vector<std::string> lineas = LineasImpresionUniversidad(u, filas);
+    for (size_t i = 0; i < lineas.size(); ++i)
+        a.LineasImpresion[long(i + 1)] = lineas[i];
+    a.NumLineasImpresion = int(lineas.size());
+    a.ModoImprimir = true;
+    // The print list serves this printout only; screen routines show again.
+    struct Fin {
+        ~Fin() { almacen().ModoImprimir = false; }
+    } fin;
+    ImprimirListaTexto(a.LineasTrabajo, int(lineas.size()), 6, [] { return ConfirmarImpresion(Form1); });
 }

@@ -1,13 +1,22 @@
 #pragma once
-// The university door of the main information window: its menu, the way out
-// to the start screen and the back button of the university views.
+// The university door of the main information window: its menu, the
+// universities of a community with their degrees and double degrees, the
+// other studies with their plans, the masters text, the window's generic
+// back and print buttons, and the way out to the start screen.
 
 #include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <string>
 
 class QFrame;
+class QLabel;
+class QListWidget;
 class QPushButton;
 class QWidget;
 class AreaDetallesGrado;
+class NavegadorLugares;
 
 class AreaUniversidades : public QObject {
     Q_OBJECT
@@ -16,14 +25,45 @@ public:
 
     QFrame *PanelMenu;
     QPushButton *menunuevo1, *menuCarUni3, *BotMaster, *Menui4, *menui6, *menui5;
-    QPushButton *BotRetroceder;
+    QPushButton *BotRetroceder, *BotImprimir, *BotIntUni;
+    QListWidget *ListComunidad;
+    QLabel *LabelMaster, *LabelMaster2;
+
+    // The community map and the FP result list, which live in the FP area.
+    NavegadorLugares *Mapa = nullptr;
+    QWidget *listSelFP = nullptr;
 
     void PonerTextos();
 
     void BotInformacionClick();
+    void MenuCarUni3Click();
+    // A community clicked on the map in the university and art views.
+    void ClicComunidad(int r);
+    void ListComunidadClick();
+    void ListSelDblClick();
+    void BotIntUniMouseUp();
+    void menui6Click();
+    void MostrarAsignaturasOtros(bool imprimir);
+    void BotMasterClick();
+    void LabelMaster2MouseUp();
     void menui5Click();
     void BotRetrocederClick();
+    void VolverMenuCarreras();
+    void BotImprimirClick();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void rellenarListSel(const QStringList &filas, int puntos);
+    void ocultarBotonesArtes();
     AreaDetallesGrado *detalles_;
+    QWidget *superficie_;
 };
+
+// A web address taken from the data or the settings as the browser gets it:
+// only http and https with a host; an address without a scheme gets
+// "http://". An invalid URL when it is refused.
+QUrl UrlWeb(const QString &direccion);
+// Opens it in the browser; false when refused.
+bool AbrirDireccionWeb(const QString &direccion);

@@ -26,6 +26,21 @@ struct EstadoInfo {
     // Row in ListSel of each community's heading, 0 when it has none.
     Tabla<int32_t, 1, 19> LineaCabeceraRegion;
     int32_t PasoGrados = 0;
+
+    // The university views: the LUGAR line of each row of ListComunidad, the
+    // rows that are universities, and the university listed.
+    Tabla<int32_t, 1, 25> UniversidadDeFila;
+    int32_t FilasUniversidades = 0, UniversidadElegida = 0;
+    // Lines of artesplas in LineasTrabajo2 (the plastic-arts centres).
+    int32_t NumLineasArtesPlasticas = 0;
+
+    // Questionnaires: marks and scores of the last scoring of each list.
+    Tabla<uint8_t, 1, 1100> MarcasCualidades, MarcasGustos;
+    Tabla<double, 1, 12> PuntuacionesCualidades, PuntuacionesGustos;
+    TTablaLineas ResultadosCualidades, ResultadosGustos, LineasEstudiosGrupo;
+    bool ModoCualidades = false, InformeADisco = false, InformeCancelado = false;
+    // Line counts of the other three artistic-studies files.
+    int32_t NumLineasMusica = 0, NumLineasDanza = 0, NumLineasDramatico = 0;
 };
 
 EstadoInfo &estadoInfo();

@@ -8,7 +8,10 @@
 #include "guidance/form5.h"
 #include "guidance/form6.h"
 #include "info/area_arbol.h"
+#include "info/area_artes.h"
+#include "info/area_cuestionario.h"
 #include "info/area_detalles.h"
+#include "info/area_fp.h"
 #include "info/area_universidades.h"
 #include "info/carga_info.h"
 #include "info/estado_info.h"
@@ -126,6 +129,9 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     Detalles->GradoSeleccionado = [this](int32_t &d) { return Arbol->GradoSeleccionado(d); };
     // "Todos los grados" of the university menu opens the degrees tree.
     connect(Universidades->menunuevo1, &QPushButton::clicked, Arbol, &AreaArbolGrados::menunuevo1Click);
+    FP = new AreaFP(Panelinicio, PanelFP, Detalles, Universidades);
+    Artes = new AreaArtes(Panelinicio, Detalles, Universidades, this);
+    Cuestionario = new AreaCuestionario(Panelinicio, this);
 
     payuda = new QFrame(Panelinicio);
     payuda->setObjectName(QStringLiteral("payuda"));
@@ -148,6 +154,11 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     fm.setBold(true);
     PanelMapa->setFont(fm);
     PanelMapa->hide();
+    // The map's name panel and the Barcelona list are the place-map browser's.
+    delete PanelMapa;
+    PanelMapa = FP->Lugares->PanelMapa;
+    delete listBarcelona;
+    listBarcelona = FP->Lugares->listBarcelona;
 }
 
 void TForm1::FormCreate()
@@ -180,6 +191,7 @@ void TForm1::FormCreate()
         for (int k = 42; k <= a.NumLineasComarcas; ++k)
             listBarcelona->addItem(ATexto(a.NombresComarcas[k]));
     RecodificarCentros();
+    FP->DatosCargados();
     e.ModoDobles = e.ImprimirDobles = false;
     LabelAno->setText(Texto(175) + QLatin1Char('\r') + QStringLiteral("2010-2011"));
     const std::string centro = QuitaBlancos(a.NombreCentro);
@@ -210,6 +222,9 @@ void TForm1::CargarDatosFormulario()
     CargarTextosVentana();
 
     Arbol->PonerTextos();
+    FP->PonerTextos();
+    Artes->PonerTextos();
+    Cuestionario->PonerTextos();
     if (a.Abortar)
         return;
     CompletarTablasVentana();
@@ -253,6 +268,8 @@ void TForm1::RellenarAyuda(int tema) { Ayuda->RellenarAyuda(tema); }
 void TForm1::TimerAyudaTimer() { Ayuda->TimerAyudaTimer(); }
 
 void TForm1::BotInformacionClick() { Universidades->BotInformacionClick(); }
+
+void TForm1::botRumboracionClick() { Cuestionario->botRumboracionClick(); }
 
 void TForm1::VolverAlInicio()
 {

@@ -11,7 +11,10 @@
 #include <map>
 
 class AreaArbolGrados;
+class AreaArtes;
+class AreaCuestionario;
 class AreaDetallesGrado;
+class AreaFP;
 class AreaUniversidades;
 class QFrame;
 class QLabel;
@@ -38,6 +41,7 @@ public:
 
     // Ways in from the start screen and the assistant.
     Q_INVOKABLE void BotInformacionClick();
+    Q_INVOKABLE void botRumboracionClick();
     // Back to the start screen, or to the assistant when it opened the window.
     void VolverAlInicio();
 
@@ -57,6 +61,9 @@ public:
     AreaDetallesGrado *Detalles;
     AreaArbolGrados *Arbol;
     QListWidget *ListSel;
+    AreaCuestionario *Cuestionario;
+    AreaArtes *Artes;
+    AreaFP *FP;
 
 protected:
     void closeEvent(QCloseEvent *e) override;

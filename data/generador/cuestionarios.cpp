@@ -522,11 +522,13 @@ private:
             throw falta(fichero, QStringLiteral("hacen falta %1 especialidades").arg(especialidadesExactas));
         std::vector<std::string> r = intro;
         r.push_back("f1");
-        r.insert(r.end(), esp.begin(), esp.end());
-        if (especialidadesExactas) { // plastic arts: centres between the specialities and "f2"
+        if (especialidadesExactas) { // plastic arts: numbered specialities, then the centres, then "f2"
+            for (size_t i = 0; i < esp.size(); ++i)
+                r.push_back((i < 10 ? "0" : "") + std::to_string(i) + esp[i]);
             r.insert(r.end(), lug.begin(), lug.end());
             r.push_back("f2");
         } else {
+            r.insert(r.end(), esp.begin(), esp.end());
             r.push_back("f2");
             r.insert(r.end(), lug.begin(), lug.end());
         }

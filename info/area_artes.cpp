@@ -1,0 +1,343 @@
+#include "info/area_artes.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/impresion.h"
+#include "core/textos.h"
+#include "info/area_detalles.h"
+#include "info/area_universidades.h"
+#include "info/estado_info.h"
+#include "info/form1.h"
+#include "info/lugares_datos.h"
+#include "info/lugares_navegador.h"
+#include "info/rutinas_ventana.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
+
+int32_t &NumLineasArte(TipoArte t)
+{
+    EstadoInfo &e = estadoInfo();
+    switch (t) {
+    case TipoArte::Plastica: return e.NumLineasArtesPlasticas;
+    case TipoArte::Musica: return e.NumLineasMusica;
+    case TipoArte::Danza: return e.NumLineasDanza;
+    case TipoArte::Dramatico: return e.NumLineasDramatico;
+    }
+    return e.NumLineasMusica;
+}
+
+} // namespace
+
+AreaArtes::AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUniversidades *universidades,
+                     TForm1 *ventana)
+    : QObject(superficie), detalles_(detalles), universidades_(universidades), ventana_(ventana)
+{
+    const QFrame *menu = universidades->PanelMenu;
+    PanelMenu4 = new QFrame(superficie);
+    PanelMenu4->setObjectName(QStringLiteral("PanelMenu4"));
+    PanelMenu4->setGeometry(menu->x() + menu->width(), menu->y() + universidades->Menui4->y() - 30, 300, 240);
+    PanelMenu4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelMenu4->setAutoFillBackground(true);
+    PanelMenu4->hide();
+    BotArtesPlas = Boton(PanelMenu4, "BotArtesPlas", {20, 20, 260, 42});
+    BotMusica = Boton(PanelMenu4, "BotMusica", {20, 72, 260, 42});
+    BotDanza = Boton(PanelMenu4, "BotDanza", {20, 124, 260, 42});
+    BotDramatico = Boton(PanelMenu4, "BotDramatico", {20, 176, 260, 42});
+    for (QPushButton *b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico})
+        b->show();
+
+    // In the places of the degree buttons, which the art view hides.
+    BotArtesTit = Boton(detalles->PanelSel, "BotArtesTit", {6, 4, 130, 30});
+    BotArtesEsp = Boton(detalles->PanelSel, "BotArtesEsp", {142, 4, 150, 30});
+    BotArtesLug = Boton(detalles->PanelSel, "BotArtesLug", {298, 4, 160, 30});
+
+    universidades->Menui4->installEventFilter(this);
+    universidades->PanelMenu->installEventFilter(this);
+    if (ventana)
+        ventana->degradeini->installEventFilter(this);
+    detalles->ListSel->installEventFilter(this);
+
+    connect(BotArtesPlas, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Plastica); });
+    connect(BotMusica, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Musica); });
+    connect(BotDanza, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Danza); });
+    connect(BotDramatico, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Dramatico); });
+    connect(BotArtesTit, &QPushButton::clicked, this, &AreaArtes::BotArtesTitClick);
+    connect(BotArtesEsp, &QPushButton::clicked, this, &AreaArtes::BotArtesEspClick);
+    connect(BotArtesLug, &QPushButton::clicked, this, &AreaArtes::BotArtesLugClick);
+    connect(universidades->ListComunidad, &QListWidget::itemClicked, this, &AreaArtes::ListComunidadClick);
+    connect(detalles->ListSel, &QListWidget::itemDoubleClicked, this, &AreaArtes::ListSelDblClick);
+    connect(detalles->BotImprimirN, &QPushButton::clicked, this, &AreaArtes::BotImprimirNClick);
+}
+
+void AreaArtes::PonerTextos()
+{
+    const Almacen &a = almacen();
+    BotArtesPlas->setText(Texto(525));
+    BotMusica->setText(Texto(526));
+    BotDanza->setText(Texto(527));
+    BotDramatico->setText(Texto(528));
+    BotArtesTit->setText(Texto(533));
+    BotArtesEsp->setText(Texto(534));
+    BotArtesLug->setText(Texto(535));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSize(12 + a.AjusteFuente);
+    f.setBold(true);
+    for (QPushButton *b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico})
+        b->setFont(f);
+    const QColor panel = a.ColorFondoPanel.isValid() ? a.ColorFondoPanel : QColor(Qt::white);
+    PanelMenu4->setStyleSheet(QStringLiteral("QFrame#PanelMenu4 { background: %1; }").arg(panel.name()));
+}
+
+TipoArte AreaArtes::TipoActual()
+{
+    const EstadoInfo &e = estadoInfo();
+    if (e.ArteMusica)
+        return TipoArte::Musica;
+    if (e.ArteDanza)
+        return TipoArte::Danza;
+    if (e.ArteDramatico)
+        return TipoArte::Dramatico;
+    return TipoArte::Plastica;
+}
+
+LineasArte AreaArtes::LineasCargadas()
+{
+    const Almacen &a = almacen();
+    const int n = std::min<int>(NumLineasArte(TipoActual()), TTablaLineas::ultimo);
+    LineasArte l;
+    for (int k = 1; k <= n; ++k)
+        l.push_back(a.LineasTrabajo2[k].str());
+    return l;
+}
+
+void AreaArtes::llenarListSel(const LineasArte &l)
+{
+    QListWidget *lista = detalles_->ListSel;
+    lista->clear();
+    for (const std::string &s : l)
+        lista->addItem(ATexto(s));
+}
+
+void AreaArtes::Menui4MouseMove()
+{
+    PanelMenu4->show();
+    PanelMenu4->raise();
+}
+
+void AreaArtes::AbrirArte(TipoArte t)
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    AreaDetallesGrado *d = detalles_;
+    e.ModoArtes = true;
+    e.ArtePlastica = t == TipoArte::Plastica;
+    e.ArteMusica = t == TipoArte::Musica;
+    e.ArteDanza = t == TipoArte::Danza;
+    e.ArteDramatico = t == TipoArte::Dramatico;
+    universidades_->PanelMenu->hide();
+    PanelMenu4->hide();
+    d->MostrarBotonesGrado(false);
+    d->PanelSelTit->clear();
+    for (QWidget *w : {static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(d->PanelSelTit),
+                       static_cast<QWidget *>(d->ListSel), static_cast<QWidget *>(universidades_->BotRetroceder),
+                       static_cast<QWidget *>(d->BotImprimirN), static_cast<QWidget *>(BotArtesTit),
+                       static_cast<QWidget *>(BotArtesEsp), static_cast<QWidget *>(BotArtesLug)})
+        w->show();
+    // Above the speciality or community heading, which stands in its place.
+    d->PanelCarSel->move(d->PanelCarSel->x(), e.TopPanelCarSel - d->PanelCarSel->height() - 4);
+    d->PanelCarSel->setText(Texto(TituloArte(t)));
+    d->PanelCarSel->show();
+    CargarLineas(a.CarpetaIdioma + FicheroArte(t), a.LineasTrabajo2, NumLineasArte(t), a.AnchoLineaLarga);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSize(a.AjusteFuente + 12);
+    d->ListSel->setFont(f);
+    llenarListSel(IntroduccionArte(LineasCargadas()));
+}
+
+void AreaArtes::BotArtesTitClick()
+{
+    detalles_->ListSel->setCursor(Qt::ForbiddenCursor);
+    llenarListSel(IntroduccionArte(LineasCargadas()));
+}
+
+void AreaArtes::BotArtesEspClick()
+{
+    const Almacen &a = almacen();
+    detalles_->ListSel->setCursor(Qt::ForbiddenCursor);
+    const LineasArte l = LineasCargadas();
+    if (TipoActual() == TipoArte::Plastica) {
+        QListWidget *lista = universidades_->ListComunidad;
+        if (universidades_->Mapa)
+            universidades_->Mapa->PanelEstrellas->hide();
+        lista->show();
+        lista->raise();
+        lista->clear();
+        QFont f = lista->font();
+        f.setPointSize(11 + a.AjusteFuente);
+        lista->setFont(f);
+        for (const std::string &s : EspecialidadesPlasticas(l))
+            lista->addItem(ATexto(s));
+        return;
+    }
+    llenarListSel(EspecialidadesArte(l));
+}
+
+void AreaArtes::ListComunidadClick()
+{
+    const EstadoInfo &e = estadoInfo();
+    if (!e.ModoArtes || !e.ArtePlastica)
+        return;
+    QListWidget *comunidad = universidades_->ListComunidad;
+    const int s = comunidad->currentRow();
+    if (s < 0)
+        return;
+    estadoInfo().CarreraElegida = s;
+    detalles_->PanelSelTit->setText(ATexto(QuitaBlancos(AWin1252(comunidad->currentItem()->text()))));
+    const LineasArte centros = CentrosEspecialidad(LineasCargadas(), s);
+    // A speciality without centres shows none, never the previous one's.
+    QStringList filas;
+    for (const std::string &c : centros)
+        filas << ATexto(c);
+    QListWidget *lista = detalles_->ListSel;
+    QStringList actuales;
+    for (int i = 0; i < lista->count(); ++i)
+        actuales << lista->item(i)->text();
+    if (actuales == filas)
+        return;
+    MostrarPanelRollo(detalles_->PanelSel, 0);
+    lista->clear();
+    lista->addItems(filas);
+    lista->show();
+    MostrarPanelRollo(detalles_->PanelSel, 1);
+}
+
+void AreaArtes::BotArtesLugClick()
+{
+    AreaDetallesGrado *d = detalles_;
+    const TipoArte t = TipoActual();
+    if (t == TipoArte::Plastica) {
+        universidades_->ListComunidad->hide();
+        universidades_->PanelMenu->hide();
+        if (NavegadorLugares *m = universidades_->Mapa) {
+            if (mapaConectado_ != m->mapa) {
+                connect(m->mapa, &ImagenMapa::pulsado, this, &AreaArtes::mapaClick);
+                mapaConectado_ = m->mapa;
+            }
+            m->PanelEstrellas->show();
+            m->PanelEstrellas->raise();
+        }
+        for (QWidget *w : {static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(d->PanelSelTit),
+                           static_cast<QWidget *>(d->ListSel),
+                           static_cast<QWidget *>(universidades_->BotRetroceder)})
+            w->show();
+        d->ListSel->setCursor(Qt::ForbiddenCursor);
+        return;
+    }
+    const LineasArte l = LugaresArte(t, LineasCargadas());
+    Almacen &a = almacen();
+    if (a.ModoImprimir) {
+        for (const std::string &s : l)
+            a.LineasImpresion[++a.NumLineasImpresion] = s;
+        return;
+    }
+    llenarListSel(l);
+    d->ListSel->setCursor(Qt::PointingHandCursor);
+}
+
+void AreaArtes::mapaClick()
+{
+    const EstadoInfo &e = estadoInfo();
+    const int r = almacen().RegionBajoRaton;
+    if (!e.ModoArtes || !e.ArtePlastica || r < 1 || r > 19)
+        return;
+    ClicComunidad(r);
+}
+
+void AreaArtes::ClicComunidad(int r)
+{
+    if (r == 18 || r == 19)
+        r = 1;
+    almacen().RegionElegida = r;
+    detalles_->PanelSelTit->setText(ATexto(NombreComunidad(r)));
+    detalles_->PanelSelTit->show();
+    llenarListSel(CentrosComunidad(LineasCargadas(), r));
+    detalles_->ListSel->show();
+}
+
+void AreaArtes::ListSelDblClick()
+{
+    const EstadoInfo &e = estadoInfo();
+    if (!e.ModoArtes || e.ArtePlastica)
+        return;
+    const QListWidgetItem *i = detalles_->ListSel->currentItem();
+    if (!i)
+        return;
+    const QUrl url = DireccionWebArte(AWin1252(i->text()));
+    // Only http and https pages reach the browser; nothing goes to a shell.
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+void AreaArtes::BotImprimirNClick()
+{
+    Almacen &a = almacen();
+    if (!estadoInfo().ModoArtes)
+        return;
+    const TipoArte t = TipoActual();
+    // The whole description, whatever the mouse last rested on.
+    const InformeArte inf = ConstruirInformeArte(t, LineasCargadas());
+    a.LineasImpresion[0] = a.Textos[TituloArte(t)].str();
+    a.LineasImpresion[1] = "";
+    int n = 1;
+    for (const std::string &s : inf.lineas) {
+        if (n >= TListaImpresion::ultimo)
+            break;
+        a.LineasImpresion[++n] = s;
+    }
+    detalles_->PanelSelTit->clear();
+    QListWidget *lista = detalles_->ListSel;
+    lista->clear();
+    for (int k = 0; k <= n; ++k)
+        lista->addItem(ATexto(a.LineasImpresion[k].vista()));
+    int b = 0;
+    for (int k = 1; k <= n && b < 90; ++k)
+        if (!a.LineasImpresion[k].empty() && a.LineasImpresion[k][1] == '-')
+            a.LineasNegrita[++b] = k;
+    a.LineasNegrita[0] = b;
+    a.NumLineasImpresion = n;
+    if (ConfirmarImpresion(ventana_))
+        ImprimirLista(a.LineasImpresion, n, false, 12);
+}
+
+bool AreaArtes::eventFilter(QObject *o, QEvent *e)
+{
+    const QEvent::Type t = e->type();
+    if (o == universidades_->Menui4 && (t == QEvent::Enter || t == QEvent::MouseMove))
+        Menui4MouseMove();
+    if ((ventana_ && o == ventana_->degradeini && t == QEvent::MouseMove) ||
+        (o == universidades_->PanelMenu && t == QEvent::Hide))
+        PanelMenu4->hide();
+    // The list's hint is about its web addresses: only while they are offered.
+    if (o == detalles_->ListSel && t == QEvent::ToolTip && estadoInfo().ModoArtes &&
+        detalles_->ListSel->cursor().shape() != Qt::PointingHandCursor)
+        return true;
+    return QObject::eventFilter(o, e);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Higher artistic studies in the main information window: the submenu of the
+// four kinds, each kind's introduction, specialities and places, the
+// plastic-arts centres by speciality or by community on the map, the web
+// addresses and the printed description.
+
+#include "info/artes_datos.h"
+
+#include <QObject>
+#include <QPointer>
+
+class AreaDetallesGrado;
+class AreaUniversidades;
+class QFrame;
+class QPushButton;
+class QWidget;
+class TForm1;
+
+class AreaArtes : public QObject {
+    Q_OBJECT
+public:
+    AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUniversidades *universidades,
+              TForm1 *ventana);
+
+    QFrame *PanelMenu4;
+    QPushButton *BotArtesPlas, *BotMusica, *BotDanza, *BotDramatico;
+    QPushButton *BotArtesTit, *BotArtesEsp, *BotArtesLug;
+
+    void PonerTextos();
+
+    void Menui4MouseMove();
+    void AbrirArte(TipoArte t);
+    void BotArtesTitClick();
+    void BotArtesEspClick();
+    void BotArtesLugClick();
+    // A speciality of plastic arts chosen in ListComunidad.
+    void ListComunidadClick();
+    // A community chosen on the map in the plastic-arts view.
+    void mapaClick();
+    void ClicComunidad(int r);
+    void ListSelDblClick();
+    void BotImprimirNClick();
+
+    // The kind shown, from the kind flags.
+    static TipoArte TipoActual();
+    // The kind's file as loaded into LineasTrabajo2.
+    static LineasArte LineasCargadas();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void llenarListSel(const LineasArte &l);
+    AreaDetallesGrado *detalles_;
+    AreaUniversidades *universidades_;
+    TForm1 *ventana_;
+    QPointer<QObject> mapaConectado_;
+};

@@ -1,0 +1,630 @@
+#include "info/area_cuestionario.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/dialogo.h"
+#include "core/escritores.h"
+#include "core/impresion.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "info/estado_info.h"
+#include "info/form1.h"
+#include "info/rutinas_ventana.h"
+#include "startscreen/form0.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+PedidorNombre &pedidorNombre()
+{
+    static PedidorNombre p = [](const QString &inicial, QString &nombre) {
+        return PedirNombre(Texto(339), inicial, nombre);
+    };
+    return p;
+}
+
+DialogoGuardar &dialogoGuardar()
+{
+    static DialogoGuardar d = [](QWidget *padre, const QString &sugerido) {
+        QFileDialog dlg(padre);
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setDefaultSuffix(QStringLiteral("TXT"));
+        // Never among the program's own data files, which are found without regard to case.
+        const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dlg.setDirectory(QDir(documentos).exists() ? documentos : QDir::homePath());
+        dlg.selectFile(sugerido);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return QString();
+        return dlg.selectedFiles().first();
+    };
+    return d;
+}
+
+QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    b->hide();
+    return b;
+}
+
+QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->hide();
+    return l;
+}
+
+QFont Fuente(const char *familia, int puntos, bool negrita = false)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+void Fondo(QWidget *w, const QColor &c)
+{
+    w->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(w->objectName(), c.name()));
+}
+
+// Both pages of the report as one print job: a second job on a file
+// printer would replace the first page.
+class TrabajoContinuo : public PaginaImpresion {
+public:
+    TrabajoContinuo(PaginaImpresora &p, QPrinter &impresora) : p_(p), impresora_(impresora) {}
+    void Empezar(bool apaisado) override
+    {
+        if (!empezado_) {
+            p_.Empezar(apaisado);
+            empezado_ = true;
+            return;
+        }
+        impresora_.setPageOrientation(apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
+        p_.NuevaPagina();
+    }
+    void NuevaPagina() override { p_.NuevaPagina(); }
+    void Terminar() override {}
+    void Fin()
+    {
+        if (empezado_)
+            p_.Terminar();
+    }
+    QSize AreaImprimible() const override { return p_.AreaImprimible(); }
+    QSize PuntosPorPulgada() const override { return p_.PuntosPorPulgada(); }
+    void PonerFuente(const QFont &f) override { p_.PonerFuente(f); }
+    int AnchoTexto(const QString &s) override { return p_.AnchoTexto(s); }
+    void Texto(int x, int y, const QString &s) override { p_.Texto(x, y, s); }
+    void Linea(QPoint a, QPoint b) override { p_.Linea(a, b); }
+    void Rectangulo(const QRect &r) override { p_.Rectangulo(r); }
+    void Elipse(const QRect &r) override { p_.Elipse(r); }
+    void Imagen(const QRect &r, const QImage &img) override { p_.Imagen(r, img); }
+
+private:
+    PaginaImpresora &p_;
+    QPrinter &impresora_;
+    bool empezado_ = false;
+};
+
+} // namespace
+
+PedidorNombre InstalarPedidorNombre(PedidorNombre p)
+{
+    PedidorNombre anterior = pedidorNombre();
+    pedidorNombre() = std::move(p);
+    return anterior;
+}
+
+DialogoGuardar InstalarDialogoGuardar(DialogoGuardar d)
+{
+    DialogoGuardar anterior = dialogoGuardar();
+    dialogoGuardar() = std::move(d);
+    return anterior;
+}
+
+int IconoItinerario(int g)
+{
+    static const int iconos[NumGruposCuestionario] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
+    return g >= 1 && g <= NumGruposCuestionario ? iconos[g - 1] : -1;
+}
+
+void DibujoResultados::paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const
+{
+    p->save();
+    const bool elegida = op.state & QStyle::State_Selected;
+    p->fillRect(op.rect, elegida ? op.palette.highlight() : op.palette.base());
+    p->setPen(elegida ? op.palette.highlightedText().color() : QColor(Qt::black));
+    p->setFont(op.font);
+    const QString texto = i.data(Qt::DisplayRole).toString();
+    // The score column is narrower than the text's offset: its text starts near its edge.
+    const int x = i.column() == 0 ? 35 : 6;
+    p->drawText(op.rect.adjusted(x, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+    if (i.column() == 0 && form0) {
+        const int g = estadoInfo().Ranking[i.row() + 1];
+        const int k = IconoItinerario(g);
+        if (k >= 0 && k < form0->ImageListIconos.Count())
+            form0->ImageListIconos.Draw(*p, op.rect.left(), op.rect.top(), k);
+    }
+    p->restore();
+}
+
+AreaCuestionario::AreaCuestionario(QWidget *superficie, TForm1 *ventana) : QObject(superficie), ventana_(ventana)
+{
+    Panelcon = new QWidget(superficie);
+    Panelcon->setObjectName(QStringLiteral("Panelcon"));
+    Panelcon->setGeometry(0, 0, 1024, 768);
+    Panelcon->setMouseTracking(true);
+    Panelcon->installEventFilter(this);
+    Panelcon->hide();
+    degradecon = new QLabel(Panelcon);
+    degradecon->setObjectName(QStringLiteral("degradecon"));
+    degradecon->setGeometry(0, 0, 1024, 768);
+    degradecon->setMouseTracking(true);
+    degradecon->installEventFilter(this);
+
+    PanelMenuCon = new QFrame(Panelcon);
+    PanelMenuCon->setObjectName(QStringLiteral("PanelMenuCon"));
+    // Beside the list panel, above the help panel, so the pressed button stays in sight.
+    PanelMenuCon->setGeometry(60, 110, 300, 260);
+    PanelMenuCon->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelMenuCon->hide();
+    Menucua = Boton(PanelMenuCon, "Menucua", {20, 18, 260, 46});
+    MenuGus = Boton(PanelMenuCon, "MenuGus", {20, 78, 260, 46});
+    MenuMedia = Boton(PanelMenuCon, "MenuMedia", {20, 138, 260, 46});
+    MenuRetroCon = Boton(PanelMenuCon, "MenuRetroCon", {20, 198, 260, 46});
+
+    PanelListCon = new QFrame(Panelcon);
+    PanelListCon->setObjectName(QStringLiteral("PanelListCon"));
+    PanelListCon->setGeometry(380, 30, 620, 710);
+    PanelListCon->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelListCon->setMouseTracking(true);
+    PanelListCon->installEventFilter(this);
+    PanelListCon->hide();
+    PanelResCon = new QLabel(PanelListCon);
+    PanelResCon->setObjectName(QStringLiteral("PanelResCon"));
+    PanelResCon->setGeometry(10, 10, 600, 34);
+    PanelResCon->setAlignment(Qt::AlignCenter);
+    PanelResCon->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelResCon->hide();
+    ListCua = Lista(PanelListCon, "ListCua", {10, 10, 600, 630});
+    Listint = Lista(PanelListCon, "Listint", {10, 10, 600, 630});
+    for (QListWidget *l : {ListCua, Listint}) {
+        l->setSelectionMode(QAbstractItemView::MultiSelection);
+        l->installEventFilter(this);
+    }
+    ListResul = new QTableWidget(PanelListCon);
+    ListResul->setObjectName(QStringLiteral("ListResul"));
+    ListResul->setGeometry(10, 52, 600, 12 * 32 + 4);
+    ListResul->setColumnCount(2);
+    ListResul->horizontalHeader()->hide();
+    ListResul->verticalHeader()->hide();
+    ListResul->setColumnWidth(0, 350);
+    ListResul->setColumnWidth(1, 60);
+    ListResul->verticalHeader()->setDefaultSectionSize(32);
+    ListResul->setShowGrid(false);
+    ListResul->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListResul->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListResul->setItemDelegate(new DibujoResultados(ListResul));
+    ListResul->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListResul->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListResul->setMouseTracking(true);
+    ListResul->viewport()->setMouseTracking(true);
+    ListResul->viewport()->installEventFilter(this);
+    ListResul->hide();
+    ListCarreras = Lista(PanelListCon, "ListCarreras", {10, 52, 600, 580});
+    ListCarreras->viewport()->installEventFilter(this);
+
+    VerResul = Boton(PanelListCon, "VerResul", {10, 654, 155, 40});
+    revisa = Boton(PanelListCon, "revisa", {10, 654, 155, 40});
+    acabarCua = Boton(PanelListCon, "acabarCua", {175, 654, 100, 40});
+    ImpResul = Boton(PanelListCon, "ImpResul", {283, 654, 100, 40});
+    grabar = Boton(PanelListCon, "grabar", {390, 654, 220, 40});
+
+    LabelAviso = new QLabel(Panelcon);
+    LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
+    LabelAviso->setStyleSheet(QStringLiteral("background: #ffff80; color: black; border: 1px solid black;"));
+    LabelAviso->hide();
+
+    connect(Menucua, &QPushButton::clicked, this, &AreaCuestionario::MenuCuaClick);
+    connect(MenuGus, &QPushButton::clicked, this, &AreaCuestionario::MenuGusClick);
+    connect(MenuMedia, &QPushButton::clicked, this, &AreaCuestionario::MenuMediaClick);
+    connect(MenuRetroCon, &QPushButton::clicked, this, &AreaCuestionario::MenuRetroConClick);
+    connect(ListCua, &QListWidget::itemClicked, this, &AreaCuestionario::ListCuaClick);
+    connect(VerResul, &QPushButton::clicked, this, &AreaCuestionario::verresulClick);
+    connect(revisa, &QPushButton::clicked, this, &AreaCuestionario::revisaClick);
+    connect(acabarCua, &QPushButton::clicked, this, &AreaCuestionario::acabarCuaClick);
+    connect(ListResul, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { ListResulClick(fila); });
+    connect(ImpResul, &QPushButton::clicked, this, &AreaCuestionario::IMpResulClick);
+    connect(grabar, &QPushButton::clicked, this, &AreaCuestionario::grabarClick);
+}
+
+void AreaCuestionario::PonerTextos()
+{
+    const Almacen &a = almacen();
+    Menucua->setText(Texto(301));
+    MenuGus->setText(Texto(302));
+    MenuMedia->setText(Texto(303));
+    MenuRetroCon->setText(Texto(82));
+    revisa->setText(Texto(328));
+    VerResul->setText(Texto(287));
+    acabarCua->setText(QStringLiteral("Acabar"));
+    ImpResul->setText(QStringLiteral("Imprime"));
+    grabar->setText(Texto(330));
+    LabelAviso->setText(Texto(283));
+    LabelAviso->adjustSize();
+    const QFont menu = Fuente("Times New Roman", 12 + a.AjusteFuente, true);
+    for (QPushButton *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon, revisa, VerResul, acabarCua, ImpResul})
+        b->setFont(menu);
+    grabar->setFont(Fuente("Times New Roman", 10 + a.AjusteFuente, true));
+    ListCarreras->setFont(Fuente("Times New Roman", 11 + a.AjusteFuente));
+    ListCua->setFont(Fuente("Times New Roman", 13 + a.AjusteFuente));
+    Listint->setFont(Fuente("Times New Roman", 13 + a.AjusteFuente));
+    ListResul->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
+    const QColor panel = a.ColorFondoPanel.isValid() ? a.ColorFondoPanel : QColor(Qt::white);
+    const QColor titulo = a.ColorFondoTitulo.isValid() ? a.ColorFondoTitulo : QColor(Qt::lightGray);
+    const QColor letra = a.ColorLetraTitulo.isValid() ? a.ColorLetraTitulo : QColor(Qt::black);
+    const QColor claro = a.ColorFondoClaro.isValid() ? a.ColorFondoClaro : QColor(Qt::white);
+    Fondo(PanelMenuCon, panel);
+    for (QAbstractScrollArea *l : {static_cast<QAbstractScrollArea *>(ListCua), static_cast<QAbstractScrollArea *>(Listint),
+                                   static_cast<QAbstractScrollArea *>(ListResul)}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::Base, panel);
+        l->setPalette(p);
+    }
+    QPalette pc = ListCarreras->palette();
+    pc.setColor(QPalette::Base, claro);
+    ListCarreras->setPalette(pc);
+    for (QWidget *w : {static_cast<QWidget *>(PanelListCon), static_cast<QWidget *>(PanelResCon)})
+        w->setStyleSheet(QStringLiteral("#%1 { background: %2; color: %3; }")
+                             .arg(w->objectName(), titulo.name(), letra.name()));
+    RellenarFondo(degradecon, a.BmpSuelo);
+}
+
+void AreaCuestionario::botRumboracionClick()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    // The area covers the whole window; the help panel stays above it.
+    Panelcon->setGeometry(Panelcon->parentWidget()->rect());
+    degradecon->setGeometry(Panelcon->rect());
+    Panelcon->show();
+    Panelcon->raise();
+    if (ventana_)
+        ventana_->payuda->raise();
+    a.NombreAlumnoCuestionario.clear();
+    if (e.TestCualidadesHecho || e.TestGustosHecho) {
+        if (Preguntar(TipoPregunta::Dialogo, Texto(329))) {
+            e.TestCualidadesHecho = e.TestGustosHecho = false;
+            if (a.DesdeAsistente) {
+                ListCua->hide();
+                Listint->hide();
+            }
+        }
+    }
+    if (ventana_)
+        ventana_->MostrarAyuda(3);
+    mostrarMenu();
+    PanelMenuCon->show();
+    revisa->hide();
+    VerResul->hide();
+    revisa->setText(Texto(328));
+    VerResul->setText(Texto(287));
+}
+
+void AreaCuestionario::mostrarMenu()
+{
+    Menucua->setText(Texto(301));
+    MenuGus->setText(Texto(302));
+    MenuMedia->setText(Texto(303));
+    MenuRetroCon->setText(Texto(82));
+    for (QPushButton *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->show();
+    for (QWidget *w : {static_cast<QWidget *>(revisa), static_cast<QWidget *>(VerResul),
+                       static_cast<QWidget *>(ListResul), static_cast<QWidget *>(PanelResCon),
+                       static_cast<QWidget *>(acabarCua), static_cast<QWidget *>(ListCarreras),
+                       static_cast<QWidget *>(ImpResul), static_cast<QWidget *>(grabar),
+                       static_cast<QWidget *>(ListCua), static_cast<QWidget *>(Listint),
+                       static_cast<QWidget *>(LabelAviso), static_cast<QWidget *>(PanelListCon)})
+        w->hide();
+}
+
+void AreaCuestionario::abrirLista(bool cualidades)
+{
+    EstadoInfo &e = estadoInfo();
+    QPushButton *boton = cualidades ? Menucua : MenuGus;
+    if (ventana_) {
+        ventana_->MarcarBotonVisto(boton);
+        ventana_->MostrarAyuda(cualidades ? 4 : 5);
+    }
+    e.ModoCualidades = cualidades;
+    for (QPushButton *b : {Menucua, MenuGus, MenuMedia, MenuRetroCon})
+        b->setVisible(b == boton);
+    QListWidget *lista = cualidades ? ListCua : Listint;
+    for (QWidget *w : {static_cast<QWidget *>(revisa), static_cast<QWidget *>(ListResul),
+                       static_cast<QWidget *>(PanelResCon), static_cast<QWidget *>(ListCarreras),
+                       static_cast<QWidget *>(cualidades ? Listint : ListCua)})
+        w->hide();
+    PanelListCon->show();
+    VerResul->show();
+    lista->show();
+    lista->setFocus();
+    bool &hecho = cualidades ? e.TestCualidadesHecho : e.TestGustosHecho;
+    if (!hecho) {
+        const TTablaLineas &t = cualidades ? e.LineasCualidades : e.LineasIntereses;
+        const int n = cualidades ? e.NumLineasCualidades : e.NumLineasIntereses;
+        lista->clear();
+        for (int k = 1; k <= n; ++k)
+            lista->addItem(ATexto(Ajustar(t[k].vista(), 60)));
+        lista->clearSelection();
+        hecho = true;
+    }
+}
+
+void AreaCuestionario::MenuCuaClick() { abrirLista(true); }
+
+void AreaCuestionario::MenuGusClick() { abrirLista(false); }
+
+void AreaCuestionario::ListCuaClick()
+{
+    const int foco = ListCua->currentRow() + 1;
+    for (int k : GradosAutomaticos(foco))
+        if (QListWidgetItem *i = ListCua->item(k - 1))
+            i->setSelected(true);
+}
+
+void AreaCuestionario::ListaKeyPress(QListWidget *lista)
+{
+    if (QListWidgetItem *i = lista->currentItem())
+        i->setSelected(!i->isSelected());
+}
+
+void AreaCuestionario::mostrarResultados(const TTablaLineas &t)
+{
+    PanelResCon->setText(ATexto(t[0].vista()));
+    PanelResCon->show();
+    ListCua->hide();
+    Listint->hide();
+    ListResul->clearContents();
+    ListResul->setRowCount(NumGruposCuestionario);
+    for (int r = 1; r <= NumGruposCuestionario; ++r) {
+        const std::string_view l = t[r].vista();
+        ListResul->setItem(r - 1, 0, new QTableWidgetItem(ATexto(Copia(l, 1, 45))));
+        ListResul->setItem(r - 1, 1, new QTableWidgetItem(ATexto(Copia(l, 46, 4))));
+    }
+    ListResul->clearSelection();
+    ListResul->show();
+    ListResul->viewport()->update();
+}
+
+void AreaCuestionario::verresulClick()
+{
+    const Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    VerResul->hide();
+    revisa->show();
+    acabarCua->show();
+    if (ventana_)
+        ventana_->MostrarAyuda(6);
+    const bool cualidades = e.ModoCualidades;
+    QListWidget *lista = cualidades ? ListCua : Listint;
+    auto &marcas = cualidades ? e.MarcasCualidades : e.MarcasGustos;
+    std::vector<int> seleccion;
+    for (int k = 1; k <= lista->count(); ++k) {
+        const bool si = lista->item(k - 1)->isSelected();
+        marcas[k] = si ? 1 : 0;
+        if (si)
+            seleccion.push_back(k);
+    }
+    const TTablaLineas &tabla = cualidades ? e.LineasCualidades : e.LineasIntereses;
+    const ResultadoLista r = PuntuarLista(tabla[0].str(), seleccion,
+                                          cualidades ? a.GruposCualidades : a.GruposIntereses, e.LineasItinerarios);
+    (cualidades ? e.ResultadosCualidades : e.ResultadosGustos) = r.lineas;
+    (cualidades ? e.PuntuacionesCualidades : e.PuntuacionesGustos) = r.puntos;
+    for (int k = 1; k <= NumGruposCuestionario; ++k)
+        e.Ranking[k] = r.ranking[k];
+    mostrarResultados(r.lineas);
+}
+
+void AreaCuestionario::revisaClick()
+{
+    for (QWidget *w : {static_cast<QWidget *>(revisa), static_cast<QWidget *>(PanelResCon),
+                       static_cast<QWidget *>(acabarCua), static_cast<QWidget *>(ListResul),
+                       static_cast<QWidget *>(ListCarreras)})
+        w->hide();
+    VerResul->show();
+    QListWidget *lista = estadoInfo().ModoCualidades ? ListCua : Listint;
+    lista->show();
+    lista->setFocus();
+}
+
+void AreaCuestionario::acabarCuaClick()
+{
+    if (!ListCarreras->isHidden()) {
+        ListCarreras->hide();
+        return;
+    }
+    mostrarMenu();
+    PanelMenuCon->show();
+}
+
+void AreaCuestionario::MenuMediaClick()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    if (!e.TestCualidadesHecho || !e.TestGustosHecho) {
+        if (ventana_)
+            ventana_->MostrarAyuda(18);
+        return;
+    }
+    if (ventana_)
+        ventana_->MarcarBotonVisto(MenuMedia);
+    for (QPushButton *b : {MenuGus, Menucua, MenuRetroCon})
+        b->hide();
+    PanelListCon->show();
+    for (QPushButton *b : {MenuMedia, acabarCua, ImpResul, grabar})
+        b->show();
+    grabar->setText(Texto(330));
+    const ResultadoLista r = MediaListas(e.PuntuacionesCualidades, e.PuntuacionesGustos, e.LineasItinerarios);
+    media_ = r.lineas;
+    rankingMedia_ = r.ranking;
+    for (int k = 0; k <= NumGruposCuestionario; ++k)
+        a.LineasTrabajo[k] = r.lineas[k];
+    for (int k = 1; k <= NumGruposCuestionario; ++k)
+        e.Ranking[k] = r.ranking[k];
+    if (ventana_)
+        ventana_->MostrarAyuda(8);
+    mostrarResultados(r.lineas);
+}
+
+void AreaCuestionario::MenuRetroConClick()
+{
+    Panelcon->hide();
+    LabelAviso->hide();
+    if (ventana_)
+        ventana_->VolverAlInicio();
+}
+
+void AreaCuestionario::ListResulClick(int fila)
+{
+    EstadoInfo &e = estadoInfo();
+    if (fila < 0 || fila >= NumGruposCuestionario)
+        return;
+    const int g = e.Ranking[fila + 1];
+    if (g < 1 || g > NumGruposCuestionario)
+        return;
+    const std::vector<std::string> l = EstudiosDeItinerario(g, e.LineasItinerarios);
+    ListCarreras->clear();
+    for (size_t k = 0; k < l.size(); ++k) {
+        e.LineasEstudiosGrupo[long(k + 1)] = l[k];
+        ListCarreras->addItem(ATexto(l[k]));
+    }
+    ListCarreras->show();
+    ListCarreras->raise();
+    VerResul->hide();
+    LabelAviso->hide();
+}
+
+void AreaCuestionario::ListResulMouseMove(const QPoint &p)
+{
+    const QPoint en = ListResul->viewport()->mapTo(Panelcon, p);
+    LabelAviso->move(en.x() + 16, en.y() + 16);
+    LabelAviso->show();
+    LabelAviso->raise();
+}
+
+void AreaCuestionario::PanelListConClick() { ListCarreras->hide(); }
+
+bool AreaCuestionario::InformeResultados(bool aDisco)
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    e.InformeADisco = aDisco;
+    e.InformeCancelado = false;
+    QString nombre;
+    if (!pedidorNombre()(ATexto(a.NombreAlumnoCuestionario), nombre)) {
+        e.InformeCancelado = true;
+        return false;
+    }
+    a.NombreAlumnoCuestionario = AWin1252(nombre.left(45));
+    const InformeCuestionario inf = ConstruirInforme(a.NombreAlumnoCuestionario, e.ResultadosCualidades,
+                                                     e.ResultadosGustos, media_, rankingMedia_, e.LineasItinerarios);
+    int n = 0;
+    for (const std::string &l : inf.pagina1)
+        a.LineasImpresion[n++] = l;
+    a.NumLineasImpresion = n - 1;
+    a.LineasNegrita[0] = 3;
+    for (int k = 0; k < 3; ++k)
+        a.LineasNegrita[k + 1] = inf.negrita1[size_t(k)];
+    int e0 = n;
+    std::unique_ptr<PaginaImpresora> pagina;
+    std::unique_ptr<TrabajoContinuo> trabajo;
+    if (!aDisco) {
+        if (!ConfirmarImpresion(ventana_)) {
+            e.InformeCancelado = true;
+            return false;
+        }
+        pagina = std::make_unique<PaginaImpresora>(ImpresoraActual());
+        trabajo = std::make_unique<TrabajoContinuo>(*pagina, ImpresoraActual());
+        ImprimirLista(*trabajo, a.LineasImpresion, a.NumLineasImpresion, true, 12);
+        e0 = 0;
+    }
+    for (size_t k = 0; k < inf.pagina2.size(); ++k)
+        a.LineasImpresion[e0 + long(k)] = inf.pagina2[k];
+    a.NumLineasImpresion = e0 + int(inf.pagina2.size()) - 1;
+    a.LineasNegrita[0] = 3;
+    for (int k = 0; k < 3; ++k)
+        a.LineasNegrita[k + 1] = e0 + inf.negrita2[size_t(k)];
+    if (!aDisco) {
+        ImprimirListaTresColumnas(*trabajo, a.LineasImpresion, a.NumLineasImpresion, false);
+        trabajo->Fin();
+    }
+    return true;
+}
+
+void AreaCuestionario::IMpResulClick()
+{
+    if (InformeResultados(false) && ventana_)
+        ventana_->MostrarAyuda(17);
+}
+
+void AreaCuestionario::grabarClick()
+{
+    const Almacen &a = almacen();
+    if (!InformeResultados(true))
+        return;
+    const QString ruta = dialogoGuardar()(ventana_, NombreFicheroSugerido(ATexto(a.NombreAlumnoCuestionario)));
+    if (ruta.isEmpty()) {
+        MostrarMensaje(QStringLiteral("El resultado no se ha guardado."));
+        return;
+    }
+    // The ranking stays in sight: the help beside it says where the file went.
+    std::vector<std::string> lineas;
+    for (int k = 1; k <= a.NumLineasImpresion; ++k)
+        lineas.push_back(a.LineasImpresion[k].str());
+    GuardarInforme(ruta, lineas);
+    if (ventana_)
+        ventana_->MostrarAyuda(19);
+}
+
+bool AreaCuestionario::eventFilter(QObject *o, QEvent *e)
+{
+    // Children report events while the area is still being built.
+    if (!ListResul || !ListCarreras)
+        return QObject::eventFilter(o, e);
+    const QEvent::Type t = e->type();
+    if ((o == ListCua || o == Listint) && t == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            ListaKeyPress(static_cast<QListWidget *>(o));
+            return true;
+        }
+    }
+    if (o == ListResul->viewport() && t == QEvent::MouseMove)
+        ListResulMouseMove(static_cast<QMouseEvent *>(e)->position().toPoint());
+    if ((o == PanelListCon || o == Panelcon || o == degradecon) && t == QEvent::MouseMove)
+        LabelAviso->hide();
+    if ((o == PanelListCon || o == ListCarreras->viewport()) && t == QEvent::MouseButtonPress)
+        PanelListConClick();
+    return QObject::eventFilter(o, e);
+}

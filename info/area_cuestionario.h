@@ -1,0 +1,83 @@
+#pragma once
+// The qualities and interests questionnaires of the main information window:
+// the two lists, their rankings and the average of both, the studies of an
+// itinerary, and the report printed or saved to a text file.
+
+#include "info/cuestionario_calculo.h"
+
+#include <QObject>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+class TForm1;
+
+// The student's name for the report; false when the student gives up.
+using PedidorNombre = std::function<bool(const QString &inicial, QString &nombre)>;
+PedidorNombre InstalarPedidorNombre(PedidorNombre p);
+// The save dialog: the chosen file, or empty when cancelled.
+using DialogoGuardar = std::function<QString(QWidget *padre, const QString &sugerido)>;
+DialogoGuardar InstalarDialogoGuardar(DialogoGuardar d);
+
+// Result cells: the itinerary's icon in the first column, text beside it.
+class DibujoResultados : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+};
+
+// The icon of itinerary g in the start screen's icon list; -1 for none.
+int IconoItinerario(int g);
+
+class AreaCuestionario : public QObject {
+    Q_OBJECT
+public:
+    AreaCuestionario(QWidget *superficie, TForm1 *ventana);
+
+    QWidget *Panelcon;
+    QLabel *degradecon, *LabelAviso, *PanelResCon;
+    QFrame *PanelMenuCon, *PanelListCon;
+    QPushButton *Menucua, *MenuGus, *MenuMedia, *MenuRetroCon;
+    QListWidget *ListCua = nullptr, *Listint = nullptr, *ListCarreras = nullptr;
+    QTableWidget *ListResul = nullptr;
+    QPushButton *VerResul, *revisa, *acabarCua, *ImpResul, *grabar;
+
+    void PonerTextos();
+
+    void botRumboracionClick();
+    void MenuCuaClick();
+    void MenuGusClick();
+    void MenuMediaClick();
+    void MenuRetroConClick();
+    void ListCuaClick();
+    void ListaKeyPress(QListWidget *lista);
+    void verresulClick();
+    void revisaClick();
+    void acabarCuaClick();
+    void ListResulClick(int fila);
+    void ListResulMouseMove(const QPoint &p);
+    void PanelListConClick();
+    void IMpResulClick();
+    void grabarClick();
+
+    // Builds the report into the print list (and prints it unless it goes
+    // to a file); false when it was abandoned.
+    bool InformeResultados(bool aDisco);
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void abrirLista(bool cualidades);
+    void mostrarResultados(const TTablaLineas &t);
+    void mostrarMenu();
+    TForm1 *ventana_;
+    TTablaLineas media_;
+    TablaRanking rankingMedia_;
+};

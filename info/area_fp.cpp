@@ -1,0 +1,503 @@
+#include "info/area_fp.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/textos.h"
+#include "guidance/estadisticas.h"
+#include "info/area_detalles.h"
+#include "info/area_universidades.h"
+#include "info/estado_info.h"
+#include "info/form1.h"
+#include "info/rutinas_ventana.h"
+#include "startscreen/form0.h"
+#include "startscreen/valores_inicio.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *p = new QFrame(padre);
+    p->setObjectName(QString::fromLatin1(nombre));
+    p->setGeometry(r);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setAutoFillBackground(true);
+    p->hide();
+    return p;
+}
+
+QFont Fuente(const char *familia, int puntos, bool negrita = false)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+DisposicionLugares DisposicionMapa()
+{
+    DisposicionLugares d;
+    d.reja = {445, 200, 480, 400};
+    d.imp = {335, 150, 193, 460};
+    return d;
+}
+
+std::string Cortar(std::string s, size_t n)
+{
+    s.resize(std::min(s.size(), n));
+    return s;
+}
+
+} // namespace
+
+AreaFP::AreaFP(QWidget *superficie, QFrame *panelFP, AreaDetallesGrado *detalles, AreaUniversidades *universidades)
+    : QObject(superficie), PanelFP(panelFP), detalles_(detalles), universidades_(universidades)
+{
+    PanelFP->setGeometry(80, 220, 330, 190);
+    PanelFP->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelFP->setAutoFillBackground(true);
+    MenuFP1 = Boton(PanelFP, "MenuFP1", {20, 20, 290, 44});
+    MenuFP2 = Boton(PanelFP, "MenuFP2", {20, 74, 290, 44});
+    menuFP3 = Boton(PanelFP, "menuFP3", {20, 128, 290, 44});
+
+    PanelFpTit = Panel(superficie, "PanelFpTit", {40, 150, 340, 352});
+    QPushButton **menu[7] = {&MenuFpTit1, &MenuFpTit2, &MenuFpTit3, &MenuFpTit4, &MenuFPTitTodo, &MenuFpTit5, &MenuFpTit6};
+    const char *nombres[7] = {"MenuFpTit1", "MenuFpTit2", "MenuFpTit3", "MenuFpTit4", "MenuFPTitTodo", "MenuFpTit5", "MenuFpTit6"};
+    for (int i = 0; i < 7; ++i)
+        *menu[i] = Boton(PanelFpTit, nombres[i], {12, 10 + 48 * i, 316, 40});
+    PanelEstadistica = Panel(superficie, "PanelEstadistica",
+                             {PanelFpTit->x() + PanelFpTit->width() - 8, PanelFpTit->y() + PanelFpTit->height() / 2, 250, 150});
+    ButtonEstad1 = Boton(PanelEstadistica, "ButtonEstad1", {10, 10, 230, 38});
+    ButtonEstad2 = Boton(PanelEstadistica, "ButtonEstad2", {10, 56, 230, 38});
+    ButtonEstad3 = Boton(PanelEstadistica, "ButtonEstad3", {10, 102, 230, 38});
+
+    listSelFP = new QListWidget(superficie);
+    listSelFP->setObjectName(QStringLiteral("listSelFP"));
+    listSelFP->setGeometry(445, 200, 555, 480);
+    listSelFP->setItemDelegate(new DibujoListSel(listSelFP));
+    listSelFP->setUniformItemSizes(true);
+    listSelFP->hide();
+    altoListSelFP_ = listSelFP->height();
+
+    BotRetrocederFP = Boton(superficie, "BotRetrocederFP", {40, 700, 160, 34});
+    BotRetrocederFP->hide();
+
+    TimerParpadeo = new QTimer(this);
+    TimerParpadeo->setObjectName(QStringLiteral("TimerParpadeo"));
+    TimerParpadeo->setInterval(200);
+
+    // The family list stands under the heading of the result area.
+    DisposicionFamilias df;
+    df.lista = {450, 200, 454, 334};
+    Familias = new NavegadorFamilias(TipoEstudio::GradoSuperior, *this, superficie, df);
+    Lugares = new NavegadorLugares(TipoEstudio::GradoSuperior, *this, superficie, DisposicionMapa());
+    // The separator rows' blank phones are no text to elide.
+    Lugares->reja->setTextElideMode(Qt::ElideNone);
+    universidades_->Mapa = Lugares;
+    universidades_->listSelFP = listSelFP;
+
+    connect(MenuFP1, &QPushButton::clicked, this, &AreaFP::menuFP1Click);
+    connect(MenuFP2, &QPushButton::clicked, this, &AreaFP::menuFP2Click);
+    connect(menuFP3, &QPushButton::clicked, this, &AreaFP::menuFP3Click);
+    connect(MenuFpTit1, &QPushButton::clicked, this, &AreaFP::MenuFPTit1Click);
+    connect(MenuFpTit2, &QPushButton::clicked, this, &AreaFP::MenuFPTit2Click);
+    connect(MenuFpTit3, &QPushButton::clicked, this, &AreaFP::MenuFPTit3Click);
+    connect(MenuFpTit4, &QPushButton::clicked, this, &AreaFP::MenuFPTit4Click);
+    connect(MenuFPTitTodo, &QPushButton::clicked, this, &AreaFP::MenuFPTitTodoClick);
+    connect(MenuFpTit5, &QPushButton::clicked, this, &AreaFP::MenuFPTit5Click);
+    connect(MenuFpTit6, &QPushButton::clicked, this, &AreaFP::MenuFPTit6Click);
+    connect(ButtonEstad1, &QPushButton::clicked, this, &AreaFP::ButtonEstad1Click);
+    connect(ButtonEstad2, &QPushButton::clicked, this, &AreaFP::ButtonEstad2Click);
+    connect(ButtonEstad3, &QPushButton::clicked, this, &AreaFP::ButtonEstad3Click);
+    connect(TimerParpadeo, &QTimer::timeout, this, &AreaFP::TimerParpadeoTimer);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &AreaFP::BotRetrocederFPClick);
+}
+
+void AreaFP::PonerTextos()
+{
+    const Almacen &a = almacen();
+    MenuFP1->setText(Texto(316));
+    MenuFP2->setText(Texto(317));
+    menuFP3->setText(Texto(82));
+    BotRetrocederFP->setText(Texto(82));
+    const std::vector<QString> t = TextosMenuTitulo();
+    QPushButton *menu[7] = {MenuFpTit1, MenuFpTit2, MenuFpTit3, MenuFpTit4, MenuFPTitTodo, MenuFpTit5, MenuFpTit6};
+    for (int i = 0; i < 7; ++i)
+        menu[i]->setText(t[size_t(i)]);
+    ButtonEstad1->setText(Texto(228));
+    ButtonEstad2->setText(Texto(231));
+    ButtonEstad3->setText(Texto(232));
+    const QFont f = Fuente("Times New Roman", 12 + a.AjusteFuente, true);
+    for (QPushButton *b : {MenuFP1, MenuFP2, menuFP3, MenuFpTit1, MenuFpTit2, MenuFpTit3, MenuFpTit4, MenuFPTitTodo,
+                           MenuFpTit5, MenuFpTit6})
+        b->setFont(f);
+    for (QPushButton *b : {ButtonEstad1, ButtonEstad2, ButtonEstad3})
+        b->setFont(Fuente("Times New Roman", 11 + a.AjusteFuente, true));
+    const QString panel = a.ColorFondoPanel.name();
+    for (QFrame *p : {PanelFP, PanelFpTit, PanelEstadistica})
+        p->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(p->objectName(), panel));
+    listSelFP->setStyleSheet(QStringLiteral("QListWidget#listSelFP { background: %1; }").arg(panel));
+    Familias->PonerTextos();
+    Lugares->PonerTextos();
+}
+
+void AreaFP::DatosCargados()
+{
+    const ValoresInicio &v = inicio();
+    Lugares->PonerImagenes(almacen().BmpMapa, v.BmpMapaC, v.BmpMapaM);
+    if (form0)
+        Familias->Iconos = &form0->ImageListIconos;
+}
+
+void AreaFP::marcar(QPushButton *b)
+{
+    PanelEstadistica->hide();
+    if (Form1)
+        Form1->MarcarBotonVisto(b);
+}
+
+void AreaFP::menuFP1Click()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    a.RejaConTitulos = false;
+    a.ModoRegionesImpresion = false;
+    Familias->OlvidarFilaTitulo();
+    e.ModoLugaresFP = false;
+    e.ModoFP = true;
+    RellenarCodigosZona();
+    universidades_->PanelMenu->hide();
+    PanelFP->hide();
+    detalles_->ListSel->hide();
+    listSelFP->hide();
+    // The degree panel holds nothing of the FP views.
+    detalles_->PanelSel->hide();
+    detalles_->PanelSelTit->setText(Texto(595));
+    detalles_->PanelSelTit->show();
+    Familias->EntrarGrupos();
+    listSelFP->clear();
+    listSelFP->setFont(Fuente("Comic Sans MS", 10 + a.AjusteFuente));
+    listSelFP->setCursor(Qt::PointingHandCursor);
+}
+
+void AreaFP::menuFP2Click()
+{
+    EstadoInfo &e = estadoInfo();
+    e.ModoFP = true;
+    e.ModoLugaresFP = true;
+    Familias->ListPreFam->hide();
+    detalles_->PanelSel->hide();
+    detalles_->PanelSelTit->show();
+    Lugares->EntrarLugares();
+    MostrarMapaRegiones();
+}
+
+void AreaFP::menuFP3Click()
+{
+    if (Form1) {
+        Form1->LabelFP1->hide();
+        Form1->LabelFP2->hide();
+    }
+    PanelFP->hide();
+    Familias->ListPreFam->hide();
+    if (Form1)
+        Form1->VolverAlInicio();
+}
+
+void AreaFP::MostrarMapaRegiones()
+{
+    universidades_->PanelMenu->hide();
+    PanelFpTit->hide();
+    if (estadoInfo().ModoFP) {
+        PanelFP->hide();
+        BotRetrocederFP->show();
+    } else {
+        universidades_->BotRetroceder->show();
+    }
+    Lugares->PanelEstrellas->show();
+}
+
+void AreaFP::mostrarLineas(const std::vector<std::string> &l, const char *fuente)
+{
+    detalles_->ListSel->hide();
+    Lugares->reja->hide();
+    listSelFP->show();
+    listSelFP->setFont(Fuente(fuente, 10 + almacen().AjusteFuente));
+    listSelFP->setCursor(Qt::ArrowCursor);
+    listSelFP->clear();
+    for (const std::string &s : l)
+        listSelFP->addItem(ATexto(s));
+}
+
+void AreaFP::anadirImpresion(const std::vector<std::string> &l)
+{
+    Almacen &a = almacen();
+    for (const std::string &s : l) {
+        ++a.NumLineasImpresion;
+        a.LineasImpresion[a.NumLineasImpresion] = s;
+        a.ColumnaTelefonos[a.NumLineasImpresion] = "";
+    }
+}
+
+void AreaFP::InfoTituloFP(int tipo, bool imprimir)
+{
+    if (tipo == 1) {
+        MostrarMapaRegiones();
+        return;
+    }
+    if (tipo != 2 && tipo != 3)
+        return;
+    const std::vector<std::string> l = LineasInfoTituloFP(tipo, almacen().TituloFPElegido);
+    if (imprimir) {
+        anadirImpresion(l);
+        return;
+    }
+    detalles_->PanelSelTit->setText(Texto(tipo == 2 ? 277 : 312));
+    mostrarLineas(l, tipo == 3 ? "Courier New" : "Comic Sans MS");
+}
+
+void AreaFP::MenuFPTit1Click()
+{
+    marcar(MenuFpTit1);
+    almacen().ModoImprimir = false;
+    listSelFP->clear();
+    Lugares->EntrarTitulo(almacen().TituloFPElegido);
+    InfoTituloFP(1, false);
+}
+
+void AreaFP::MenuFPTit2Click()
+{
+    marcar(MenuFpTit2);
+    almacen().ModoImprimir = false;
+    InfoTituloFP(2, false);
+}
+
+void AreaFP::MenuFPTit3Click()
+{
+    marcar(MenuFpTit3);
+    almacen().ModoImprimir = false;
+    InfoTituloFP(3, false);
+}
+
+void AreaFP::MenuFPTit4Click()
+{
+    marcar(MenuFpTit4);
+    AbrirAccesoUniversidad(AccesoUniversidad::PasarelaFP);
+}
+
+void AreaFP::MenuFPTitTodoClick()
+{
+    marcar(MenuFPTitTodo);
+    PanelEstadistica->show();
+    PanelEstadistica->raise();
+}
+
+namespace {
+void MostrarEstadisticas()
+{
+    if (!Estadisticas)
+        return;
+    Estadisticas->show();
+    Estadisticas->raise();
+}
+} // namespace
+
+void AreaFP::ButtonEstad1Click() { MostrarEstadisticas(); }
+
+void AreaFP::ButtonEstad2Click()
+{
+    Almacen &a = almacen();
+    a.FamiliaFPElegida = a.TablaFPS[a.TituloFPElegido].Familia;
+    MostrarEstadisticas();
+}
+
+void AreaFP::ButtonEstad3Click() { ButtonEstad2Click(); }
+
+void AreaFP::MenuFPTit5Click()
+{
+    marcar(MenuFpTit5);
+    estadoInfo().ModoFP = true;
+    Lugares->InformeTitulo();
+}
+
+void AreaFP::MenuFPTit6Click()
+{
+    marcar(MenuFpTit6);
+    Familias->MostrarTitulos();
+    BotRetrocederFP->show();
+    listSelFP->hide();
+    universidades_->PanelMenu->hide();
+    PanelFpTit->hide();
+    PanelFP->hide();
+}
+
+void AreaFP::TimerParpadeoTimer()
+{
+    Almacen &a = almacen();
+    a.ContadorParpadeo += 1;
+    const int t = a.TituloFPElegido;
+    const QString titulo = t >= 1 && t <= a.NumLineasFP ? ATexto(QuitaBlancos(a.LineasFP[t].vista())) : QString();
+    detalles_->PanelCarSel->setText(a.ContadorParpadeo % 2 == 1 ? titulo : QString());
+    if (a.ContadorParpadeo > 8) {
+        TimerParpadeo->stop();
+        a.ContadorParpadeo = 0;
+    }
+}
+
+void AreaFP::BotRetrocederFPClick()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    AreaDetallesGrado *d = detalles_;
+    a.ModoImprimir = false;
+    d->PanelSelTit->clear();
+    universidades_->BotImprimir->hide();
+    if (e.ModoLugaresFP) {
+        if (Lugares->RetrocederLugares())
+            return;
+        for (QWidget *w : {static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(d->PanelSelTit),
+                           static_cast<QWidget *>(d->PanelCarSel), static_cast<QWidget *>(BotRetrocederFP)})
+            w->hide();
+        PanelFP->show();
+        e.ModoLugaresFP = false;
+        return;
+    }
+    Lugares->reja->hide();
+    PanelEstadistica->hide();
+    if (Lugares->PanelEstrellas->isHidden()) {
+        listSelFP->hide();
+        Familias->OcultarTodo();
+        TimerParpadeo->stop();
+        a.ContadorParpadeo = 0;
+        d->PanelCarSel->clear();
+        for (QWidget *w : {static_cast<QWidget *>(d->PanelCarSel), static_cast<QWidget *>(d->PanelSelTit),
+                           static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(PanelFpTit),
+                           static_cast<QWidget *>(BotRetrocederFP)})
+            w->hide();
+        PanelFP->show();
+        return;
+    }
+    // A pending community choice ends with the map.
+    a.ModoRegionesImpresion = false;
+    Lugares->Cerrar();
+    PanelFpTit->show();
+    listSelFP->show();
+}
+
+AnfitrionLugares::Modo AreaFP::ModoMapa() const
+{
+    const EstadoInfo &e = estadoInfo();
+    if (e.ModoLugaresFP)
+        return Modo::Lugares;
+    return e.ModoFP ? Modo::Titulos : Modo::OtraVista;
+}
+
+void AreaFP::ClicComunidadOtraVista(int r) { universidades_->ClicComunidad(r); }
+
+void AreaFP::LugarPulsado() { universidades_->BotImprimir->show(); }
+
+void AreaFP::MostrarEncabezado(const QString &lugar, bool)
+{
+    detalles_->PanelSelTit->setText(lugar);
+    detalles_->PanelSelTit->show();
+    detalles_->ListSel->hide();
+    listSelFP->hide();
+}
+
+void AreaFP::Rollo(int fase) { MostrarPanelRollo(Lugares->reja, fase); }
+
+void AreaFP::AbrirTitulo(int)
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    detalles_->PanelSelTit->clear();
+    universidades_->BotImprimir->hide();
+    BotRetrocederFP->hide();
+    universidades_->PanelMenu->hide();
+    PanelFP->hide();
+    e.ModoLugaresFP = false;
+    detalles_->PanelSel->hide();
+    detalles_->PanelSelTit->show();
+    listSelFP->show();
+    e.ModoFP = true;
+    a.ModoRegionesImpresion = false;
+    Familias->OlvidarFilaTitulo();
+    Familias->ListTitFPClick();
+}
+
+bool AreaFP::ConfirmarImpresion() { return ::ConfirmarImpresion(Form1); }
+
+void AreaFP::SeccionesTitulo()
+{
+    Almacen &a = almacen();
+    const int t = a.TituloFPElegido;
+    a.LineasImpresion[0] = QuitaBlancos(a.LineasFP[t].vista()) + " (" + a.Textos[47].str() + ")";
+    a.ColumnaTelefonos[0] = "";
+    anadirImpresion({Cortar("- " + a.Textos[277].str(), 22)});
+    a.LineasNegrita[1] = 1;
+    InfoTituloFP(2, true);
+    anadirImpresion({"", Cortar("- " + a.Textos[312].str(), 32)});
+    a.LineasNegrita[2] = a.NumLineasImpresion;
+    InfoTituloFP(3, true);
+    anadirImpresion({""});
+}
+
+void AreaFP::MostrarInforme(int n)
+{
+    Almacen &a = almacen();
+    std::vector<std::string> l;
+    for (int k = 1; k <= n; ++k)
+        l.push_back(a.LineasImpresion[k].str());
+    mostrarLineas(l, "Courier New");
+    listSelFP->resize(listSelFP->width(), altoListSelFP_);
+}
+
+void AreaFP::EleccionComunidades(bool abierta)
+{
+    if (abierta) {
+        PanelFpTit->hide();
+        PanelFP->hide();
+        listSelFP->hide();
+    } else {
+        PanelFpTit->show();
+    }
+}
+
+void AreaFP::FilaPulsada() { PanelFP->hide(); }
+
+void AreaFP::FamiliaPulsada() { detalles_->ListSel->hide(); }
+
+void AreaFP::GruposMostrados() { PanelFP->show(); }
+
+void AreaFP::TituloElegido(int titulo)
+{
+    Almacen &a = almacen();
+    AreaDetallesGrado *d = detalles_;
+    listSelFP->show();
+    BotRetrocederFP->show();
+    d->PanelCarSel->setGeometry(d->PanelCarSel->x(), estadoInfo().TopPanelCarSel - 46, d->PanelCarSel->width(),
+                                d->PanelCarSel->height());
+    d->PanelCarSel->setAlignment(Qt::AlignCenter);
+    d->PanelCarSel->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
+    d->PanelCarSel->setText(titulo >= 1 && titulo <= a.NumLineasFP ? ATexto(QuitaBlancos(a.LineasFP[titulo].vista()))
+                                                                   : QString());
+    d->PanelCarSel->show();
+    TimerParpadeo->start();
+    listSelFP->clear();
+    PanelFpTit->show();
+}
