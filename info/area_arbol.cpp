@@ -1,3 +1,4 @@
+#include "info/controles.h"
 #include "info/area_arbol.h"
 
 #include "core/almacen.h"
@@ -51,15 +52,6 @@ QIcon Icono(int n)
         break;
     }
     return QIcon(px);
-}
-
-QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
 }
 
 QLabel *Rotulo(QWidget *padre, const QString &nombre, QRect r, int px = 13, bool negrita = true)

@@ -1,3 +1,4 @@
+#include "info/controles.h"
 #include "info/area_artes.h"
 
 #include "core/almacen.h"
@@ -21,16 +22,6 @@
 #include <QPushButton>
 
 namespace {
-
-QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    b->hide();
-    return b;
-}
 
 int32_t &NumLineasArte(TipoArte t)
 {
@@ -57,17 +48,17 @@ AreaArtes::AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUnive
     PanelMenu4->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMenu4->setAutoFillBackground(true);
     PanelMenu4->hide();
-    BotArtesPlas = Boton(PanelMenu4, "BotArtesPlas", {20, 20, 260, 42});
-    BotMusica = Boton(PanelMenu4, "BotMusica", {20, 72, 260, 42});
-    BotDanza = Boton(PanelMenu4, "BotDanza", {20, 124, 260, 42});
-    BotDramatico = Boton(PanelMenu4, "BotDramatico", {20, 176, 260, 42});
+    BotArtesPlas = BotonOculto(PanelMenu4, "BotArtesPlas", {20, 20, 260, 42});
+    BotMusica = BotonOculto(PanelMenu4, "BotMusica", {20, 72, 260, 42});
+    BotDanza = BotonOculto(PanelMenu4, "BotDanza", {20, 124, 260, 42});
+    BotDramatico = BotonOculto(PanelMenu4, "BotDramatico", {20, 176, 260, 42});
     for (QPushButton *b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico})
         b->show();
 
     // In the places of the degree buttons, which the art view hides.
-    BotArtesTit = Boton(detalles->PanelSel, "BotArtesTit", {6, 4, 130, 30});
-    BotArtesEsp = Boton(detalles->PanelSel, "BotArtesEsp", {142, 4, 150, 30});
-    BotArtesLug = Boton(detalles->PanelSel, "BotArtesLug", {298, 4, 160, 30});
+    BotArtesTit = BotonOculto(detalles->PanelSel, "BotArtesTit", {6, 4, 130, 30});
+    BotArtesEsp = BotonOculto(detalles->PanelSel, "BotArtesEsp", {142, 4, 150, 30});
+    BotArtesLug = BotonOculto(detalles->PanelSel, "BotArtesLug", {298, 4, 160, 30});
 
     universidades->Menui4->installEventFilter(this);
     universidades->PanelMenu->installEventFilter(this);

@@ -1,3 +1,4 @@
+#include "info/controles.h"
 #include "info/area_cuestionario.h"
 
 #include "core/almacen.h"
@@ -57,16 +58,6 @@ DialogoGuardar &dialogoGuardar()
     return d;
 }
 
-QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    b->hide();
-    return b;
-}
-
 QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
 {
     auto *l = new QListWidget(padre);
@@ -74,14 +65,6 @@ QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
     l->setGeometry(r);
     l->hide();
     return l;
-}
-
-QFont Fuente(const char *familia, int puntos, bool negrita = false)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(puntos);
-    f.setBold(negrita);
-    return f;
 }
 
 void Fondo(QWidget *w, const QColor &c)
@@ -189,10 +172,10 @@ AreaCuestionario::AreaCuestionario(QWidget *superficie, TForm1 *ventana) : QObje
     PanelMenuCon->setGeometry(60, 110, 300, 260);
     PanelMenuCon->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelMenuCon->hide();
-    Menucua = Boton(PanelMenuCon, "Menucua", {20, 18, 260, 46});
-    MenuGus = Boton(PanelMenuCon, "MenuGus", {20, 78, 260, 46});
-    MenuMedia = Boton(PanelMenuCon, "MenuMedia", {20, 138, 260, 46});
-    MenuRetroCon = Boton(PanelMenuCon, "MenuRetroCon", {20, 198, 260, 46});
+    Menucua = BotonOculto(PanelMenuCon, "Menucua", {20, 18, 260, 46});
+    MenuGus = BotonOculto(PanelMenuCon, "MenuGus", {20, 78, 260, 46});
+    MenuMedia = BotonOculto(PanelMenuCon, "MenuMedia", {20, 138, 260, 46});
+    MenuRetroCon = BotonOculto(PanelMenuCon, "MenuRetroCon", {20, 198, 260, 46});
 
     PanelListCon = new QFrame(Panelcon);
     PanelListCon->setObjectName(QStringLiteral("PanelListCon"));
@@ -235,11 +218,11 @@ AreaCuestionario::AreaCuestionario(QWidget *superficie, TForm1 *ventana) : QObje
     ListCarreras = Lista(PanelListCon, "ListCarreras", {10, 52, 600, 580});
     ListCarreras->viewport()->installEventFilter(this);
 
-    VerResul = Boton(PanelListCon, "VerResul", {10, 654, 155, 40});
-    revisa = Boton(PanelListCon, "revisa", {10, 654, 155, 40});
-    acabarCua = Boton(PanelListCon, "acabarCua", {175, 654, 100, 40});
-    ImpResul = Boton(PanelListCon, "ImpResul", {283, 654, 100, 40});
-    grabar = Boton(PanelListCon, "grabar", {390, 654, 220, 40});
+    VerResul = BotonOculto(PanelListCon, "VerResul", {10, 654, 155, 40});
+    revisa = BotonOculto(PanelListCon, "revisa", {10, 654, 155, 40});
+    acabarCua = BotonOculto(PanelListCon, "acabarCua", {175, 654, 100, 40});
+    ImpResul = BotonOculto(PanelListCon, "ImpResul", {283, 654, 100, 40});
+    grabar = BotonOculto(PanelListCon, "grabar", {390, 654, 220, 40});
 
     LabelAviso = new QLabel(Panelcon);
     LabelAviso->setObjectName(QStringLiteral("LabelAviso"));

@@ -1,3 +1,4 @@
+#include "info/controles.h"
 #include "info/area_detalles.h"
 
 #include "core/almacen.h"
@@ -28,24 +29,6 @@ namespace {
 const QColor Granate(128, 0, 0);
 const QColor Marino(0, 0, 128);
 const QColor Verde(0, 128, 0);
-
-QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    b->hide();
-    return b;
-}
-
-QFont Fuente(const char *familia, int puntos, bool negrita = false)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(puntos);
-    f.setBold(negrita);
-    return f;
-}
 
 } // namespace
 
@@ -93,13 +76,13 @@ AreaDetallesGrado::AreaDetallesGrado(QWidget *superficie) : QObject(superficie)
     PanelSel->setAutoFillBackground(true);
     PanelSel->hide();
 
-    BotUni = Boton(PanelSel, "BotUni", {6, 4, 130, 30});
-    BotReq = Boton(PanelSel, "BotReq", {142, 4, 150, 30});
-    BotSal = Boton(PanelSel, "BotSal", {298, 4, 160, 30});
-    BotImprimirN = Boton(PanelSel, "BotImprimirN", {464, 4, 84, 30});
-    BotCorte = Boton(PanelSel, "BotCorte", {6, 38, 230, 30});
-    BotPonde = Boton(PanelSel, "BotPonde", {242, 38, 130, 30});
-    BotFPGrados = Boton(PanelSel, "BotFPGrados", {378, 38, 170, 30});
+    BotUni = BotonOculto(PanelSel, "BotUni", {6, 4, 130, 30});
+    BotReq = BotonOculto(PanelSel, "BotReq", {142, 4, 150, 30});
+    BotSal = BotonOculto(PanelSel, "BotSal", {298, 4, 160, 30});
+    BotImprimirN = BotonOculto(PanelSel, "BotImprimirN", {464, 4, 84, 30});
+    BotCorte = BotonOculto(PanelSel, "BotCorte", {6, 38, 230, 30});
+    BotPonde = BotonOculto(PanelSel, "BotPonde", {242, 38, 130, 30});
+    BotFPGrados = BotonOculto(PanelSel, "BotFPGrados", {378, 38, 170, 30});
 
     ListSel = new QListWidget(superficie);
     ListSel->setObjectName(QStringLiteral("ListSel"));

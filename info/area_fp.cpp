@@ -1,3 +1,4 @@
+#include "info/controles.h"
 #include "info/area_fp.h"
 
 #include "core/almacen.h"
@@ -21,15 +22,6 @@
 
 namespace {
 
-QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
 {
     auto *p = new QFrame(padre);
@@ -39,14 +31,6 @@ QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
     p->setAutoFillBackground(true);
     p->hide();
     return p;
-}
-
-QFont Fuente(const char *familia, int puntos, bool negrita = false)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(puntos);
-    f.setBold(negrita);
-    return f;
 }
 
 DisposicionLugares DisposicionMapa()

@@ -1,3 +1,4 @@
+#include "info/controles.h"
 #include "info/area_universidades.h"
 
 #include "core/almacen.h"
@@ -27,23 +28,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-QFont Fuente(const char *familia, int puntos, bool negrita = false)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSize(puntos);
-    f.setBold(negrita);
-    return f;
-}
 
 void Ocultar(std::initializer_list<QWidget *> ws)
 {

@@ -15,7 +15,7 @@ void EtiquetaActiva::mouseReleaseEvent(QMouseEvent *e)
     QLabel::mouseReleaseEvent(e);
 }
 
-QFont Fuente(const char *familia, int pixeles, bool negrita)
+QFont FuentePixeles(const char *familia, int pixeles, bool negrita)
 {
     QFont f(QString::fromLatin1(familia));
     f.setPixelSize(pixeles);
@@ -95,7 +95,7 @@ PantallaPuertas::PantallaPuertas(QWidget *padre) : QWidget(padre)
     for (int i = 0; i < 10; ++i) {
         const Diseno &d = disenos[i];
         auto *l = control<EtiquetaActiva>(this, d.nombre, QRect(d.izquierda, d.arriba, 83, 120));
-        l->setFont(Fuente("Times New Roman", d.pixeles, true));
+        l->setFont(FuentePixeles("Times New Roman", d.pixeles, true));
         l->setAlignment(Qt::AlignHCenter | (d.centradaVertical ? Qt::AlignVCenter : Qt::AlignTop));
         l->setWordWrap(true);
         l->setCursor(Qt::PointingHandCursor);
@@ -117,7 +117,7 @@ PantallaPuertas::PantallaPuertas(QWidget *padre) : QWidget(padre)
     ImageDejar = control<EtiquetaActiva>(this, "ImageDejar", QRect(913, 288, 97, 57));
     ImageDejar->setScaledContents(true);
     LabelDejar = control<EtiquetaActiva>(this, "LabelDejar", QRect(926, 293, 73, 34));
-    LabelDejar->setFont(Fuente("Times New Roman", 15, true));
+    LabelDejar->setFont(FuentePixeles("Times New Roman", 15, true));
     LabelDejar->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Imagefaraon = control<QLabel>(this, "Imagefaraon", QRect(37, 483, 1, 1));
@@ -128,9 +128,9 @@ PantallaPuertas::PantallaPuertas(QWidget *padre) : QWidget(padre)
     LabelAno = control<QLabel>(this, "LabelAno", QRect(440, 648, 10, 10));
     Labelano2 = control<QLabel>(this, "Labelano2", QRect(438, 646, 10, 10));
     for (QLabel *l : {LabelCentro, LabelCentro2})
-        l->setFont(Fuente("Comic Sans MS", 21, true));
+        l->setFont(FuentePixeles("Comic Sans MS", 21, true));
     for (QLabel *l : {LabelAno, Labelano2})
-        l->setFont(Fuente("Comic Sans MS", 27, true));
+        l->setFont(FuentePixeles("Comic Sans MS", 27, true));
     for (QLabel *l : {LabelCentro, LabelCentro2, LabelAno, Labelano2})
         l->setAlignment(Qt::AlignCenter);
 
@@ -139,7 +139,7 @@ PantallaPuertas::PantallaPuertas(QWidget *padre) : QWidget(padre)
     LabelBocadillo1 = control<QLabel>(this, "LabelBocadillo1", QRect(360, 168, 150, 54));
     labelBocadillo2 = control<QLabel>(this, "labelBocadillo2", QRect(358, 168, 158, 75));
     for (QLabel *l : {LabelBocadillo1, labelBocadillo2}) {
-        l->setFont(Fuente("Comic Sans MS", 13, false));
+        l->setFont(FuentePixeles("Comic Sans MS", 13, false));
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -163,7 +163,7 @@ PanelAyudaInicio::PanelAyudaInicio(QWidget *padre) : QFrame(padre)
     for (int i = 0; i < 5; ++i) {
         const QByteArray nombre = "LabelAyu" + QByteArray::number(i + 1);
         LabelAyu[i] = control<QLabel>(this, nombre.constData(), QRect(84, 8 + 23 * i, 200, 22));
-        LabelAyu[i]->setFont(Fuente("Times New Roman", 15, true));
+        LabelAyu[i]->setFont(FuentePixeles("Times New Roman", 15, true));
     }
     hide();
 }

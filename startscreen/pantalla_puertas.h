@@ -50,6 +50,6 @@ void PonerPista(QWidget *w, const QString &pista);
 void ActivarPista(QWidget *w, bool activa);
 bool PistaActiva(const QWidget *w);
 
-QFont Fuente(const char *familia, int pixeles, bool negrita);
+QFont FuentePixeles(const char *familia, int pixeles, bool negrita);
 void ColorFondo(QWidget *w, const QColor &c);
 void ColorLetra(QWidget *w, const QColor &c);

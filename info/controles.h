@@ -1,0 +1,13 @@
+#pragma once
+// Controls built at their designed place, with their designed object name.
+
+#include <QFont>
+#include <QPushButton>
+#include <QRect>
+
+// A push button with the hand cursor; BotonOculto starts hidden.
+QPushButton *Boton(QWidget *padre, const char *nombre, QRect r);
+QPushButton *BotonOculto(QWidget *padre, const char *nombre, QRect r);
+
+// A font by family and point size.
+QFont Fuente(const char *familia, int puntos, bool negrita = false);
