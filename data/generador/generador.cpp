@@ -327,8 +327,17 @@ private:
         std::vector<std::string> grupos, lineas, modulos;
         for (const Nodo &n : leer(QStringLiteral("pcpi.txt"))) {
             if (n.campo(0) == QLatin1String("grupos")) {
-                for (const Nodo &g : n.hijos)
-                    grupos.push_back(Ajustar(cabe(g.campo(0), 4, g), 4) + cabe(g.campo(1), 56, g));
+                for (const Nodo &g : n.hijos) {
+                    g.soloAtributos({});
+                    // The window lists the families of the first three characters only.
+                    const QString cods = g.campo(0);
+                    if (cods.isEmpty() || cods.size() > 3)
+                        g.error(QStringLiteral("un grupo nombra de 1 a 3 familias"));
+                    if (cods != QLatin1String("0"))
+                        for (QChar c : cods)
+                            familia(QString(c), g);
+                    grupos.push_back(Ajustar(cabe(cods, 4, g), 4) + cabe(g.campo(1), 56, g));
+                }
                 if (grupos.size() != 9 || grupos.back()[0] != '0')
                     n.error(QStringLiteral("9 grupos, el último con el código 0"));
                 continue;

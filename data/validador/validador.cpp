@@ -8,6 +8,7 @@
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "data/validador/cuestionarios.h"
+#include "data/validador/orden.h"
 #include "platform/ficheros.h"
 
 #include <QCoreApplication>
@@ -611,6 +612,24 @@ void modalidadesFPS()
     }
 }
 
+// The windows draw each family heading's and group row's icon by its
+// number, so the families must keep the order those icons assume.
+void ordenFamilias()
+{
+    const auto familias = lineasDe("familias"), fp = lineasDe("fp"), fp2 = lineasDe("fp2");
+    const auto fpip = lineasDe("fpip"), certifica = lineasDe("certifica");
+    auto informar = [](const char *fichero, const std::vector<orden::Fallo> &f) {
+        for (const orden::Fallo &x : f)
+            fallo(fichero, x.linea, x.regla);
+    };
+    informar("fp", orden::OrdenCabeceras(familias, fp, true));
+    informar("fp2", orden::OrdenCabeceras(familias, fp2, false));
+    informar("familias", orden::OrdenGruposFP(familias, fp, true));
+    informar("familias", orden::OrdenGruposFP(familias, fp2, false));
+    informar("fpip", orden::OrdenGruposPCPI(fpip));
+    informar("certifica", orden::OrdenGruposCertificados(certifica));
+}
+
 // grados.txt: every degree code finds its section as the degree window
 // looks for it, headed by the degree's name and holding the headings as
 // the window spells them; a closing "<<" line after the last section.
@@ -741,6 +760,7 @@ int main(int argc, char **argv)
         modulosIP();
         certificadosH();
         modalidadesFPS();
+        ordenFamilias();
         perfilesGrados();
         rolesRequisitos();
     } catch (const std::exception &e) {

@@ -144,9 +144,9 @@ private slots:
         QTest::newRow("materia ponderada") << "materiasp" << 19 << "Matemáticas II" << 75;
         QTest::newRow("primera familia") << "fami_estad.txt" << 1 << "3.5  2.6" << 75;
         QTest::newRow("lugar del arte") << "cuesgm" << 10 << "En un taller de arte o de artesanía" << 75;
-        // GADM is the first title of the second FP2 heading; office is workplace 1.
+        // GADM is the first title of the fourth FP2 heading; office is workplace 1.
         QTest::newRow("actividad de un título") << "cuesgm" << 12
-                                                << "2110Llevar las cuentas y los papeles de una empresa" << 75;
+                                                << "4110Llevar las cuentas y los papeles de una empresa" << 75;
         QTest::newRow("actividad de toda una familia de artes") << "cuesgm" << 64
                                                                 << "RT00Modelar el barro y decorar cerámica" << 75;
         QTest::newRow("frase corta") << "fracortas" << 1
@@ -302,7 +302,7 @@ private slots:
                                               << "Medicina | grupo: MED | iti: ARQUI"
                                               << "carreras.txt:186: el itinerario \"ARQUI\" es el grupo 13";
         QTest::newRow("número viejo en un título") << "fp_superior.txt" << "iti: DEPOR, EDUCA" << "iti: 13, EDUCA"
-                                                   << "fp_superior.txt:10: itinerario desconocido \"13\"";
+                                                   << "fp_superior.txt:16: itinerario desconocido \"13\"";
         QTest::newRow("segundo itinerario desconocido") << "carreras.txt" << "Medicina | grupo: MED | iti: SALUD"
                                                         << "Medicina | grupo: MED | iti: SALUD, MEDIC"
                                                         << "carreras.txt:186: itinerario desconocido \"MEDIC\"";

@@ -296,7 +296,7 @@ private slots:
         Almacen &a = almacen();
         CargarTextosVentana();
         CompletarTablasVentana();
-        QCOMPARE(estadoInfo().NumFamiliasComunes, 22);
+        QCOMPARE(estadoInfo().NumFamiliasComunes, 23);
         int filas = 0;
         for (int g = 0; g < 9; ++g) {
             const FilasFamilia f = FamiliasDeGrupo(TipoEstudio::GradoSuperior, g);
@@ -311,7 +311,8 @@ private slots:
                 ++filas;
             }
         }
-        QCOMPARE(filas, a.NumFamiliasFP);
+        // Energía y Agua keeps its heading without titles and is in no group.
+        QCOMPARE(filas, a.NumFamiliasFP - 1);
     }
 };
 
