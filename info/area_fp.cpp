@@ -466,6 +466,8 @@ void AreaFP::FilaPulsada() { PanelFP->hide(); }
 
 void AreaFP::FamiliaPulsada() { detalles_->ListSel->hide(); }
 
+void AreaFP::FamiliasMostradas() { detalles_->PanelSelTit->setText(Texto(578)); }
+
 void AreaFP::GruposMostrados() { PanelFP->show(); }
 
 void AreaFP::TituloElegido(int titulo)

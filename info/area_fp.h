@@ -71,6 +71,7 @@ public:
     // The families browser's host.
     void FilaPulsada() override;
     void FamiliaPulsada() override;
+    void FamiliasMostradas() override;
     void GruposMostrados() override;
     void TituloElegido(int titulo) override;
 

@@ -317,6 +317,7 @@ void NavegadorFamilias::ListPreFamMouseDown(int fila, int y)
         cabeceras_ = f.cabeceras;
         modoGrupos_ = false;
         a.ModoGruposFamilia = false;
+        anfitrion_.FamiliasMostradas();
         return;
     }
     if (fila == 0) {

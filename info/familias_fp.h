@@ -67,6 +67,8 @@ public:
     virtual void FilaPulsada() {}
     // A family's titles are about to show (the main window hides ListSel).
     virtual void FamiliaPulsada() {}
+    // A group was opened: its families are listed.
+    virtual void FamiliasMostradas() {}
     // Back to the groups from the back row.
     virtual void GruposMostrados() {}
     // A title was chosen (line of the title file); the browser's lists are

@@ -247,7 +247,9 @@ private slots:
         fp->menuFP1Click();
         QVERIFY(e.ModoFP && !e.ModoLugaresFP);
         QCOMPARE(fp->Familias->ListPreFam->count(), 9);
+        QCOMPARE(v.f1.Detalles->PanelSelTit->text(), QStringLiteral("C595"));
         fp->Familias->ListPreFamMouseDown(0, 5);
+        QCOMPARE(v.f1.Detalles->PanelSelTit->text(), QStringLiteral("C578"));
         fp->Familias->ListPreFamMouseDown(1, 5);
         QCOMPARE(Filas(fp->Familias->ListTitFP), (QStringList{"Carpinteria", "Ebanisteria"}));
         fp->Familias->ListTitFP->setCurrentRow(1);
