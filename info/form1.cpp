@@ -1,5 +1,7 @@
 #include "info/form1.h"
 
+#include "startscreen/valores_inicio.h"
+
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "core/impresion.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,6 +39,16 @@ DialogoImpresion &dialogoImpresion()
 {
     static DialogoImpresion d = [](QWidget *padre) { return DialogoImprimir(padre); };
     return d;
+}
+
+// Light-coloured titles stay readable on the light floor tiles.
+void SombraOscura(QWidget *w)
+{
+    auto *sombra = new QGraphicsDropShadowEffect(w);
+    sombra->setColor(QColor(60, 30, 0));
+    sombra->setOffset(1.5, 1.5);
+    sombra->setBlurRadius(2);
+    w->setGraphicsEffect(sombra);
 }
 
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
@@ -102,12 +115,14 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     TilDer = Rotulo(Panelinicio, "TilDer", {1001, 0, 23, 768});
     LabelAno = Rotulo(Panelinicio, "LabelAno", {860, 6, 140, 44});
     LabelAno->setAlignment(Qt::AlignCenter);
+    SombraOscura(LabelAno);
     LabelAno2 = Rotulo(Panelinicio, "LabelAno2", {110, 350, 800, 40});
     LabelAno2->setAlignment(Qt::AlignCenter);
     QFont centro(QStringLiteral("Comic Sans MS"));
     centro.setPixelSize(27);
     centro.setBold(true);
     LabelAno2->setFont(centro);
+    SombraOscura(LabelAno2);
 
     listBarcelona = new QListWidget(Panelinicio);
     listBarcelona->setObjectName(QStringLiteral("listBarcelona"));
@@ -180,6 +195,8 @@ void TForm1::FormCreate()
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setCursor(Qt::PointingHandCursor);
     RellenarFondo(degradeini, a.BmpSuelo);
+    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
+    RellenarFondo(TilDer, inicio().BmpMarcoDer);
 
     CargarDatosFormulario();
     // The start-up stops after this window when the data are incomplete.
