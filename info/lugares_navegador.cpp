@@ -218,6 +218,12 @@ void NavegadorLugares::PonerTextos()
     botTelefono->setText(Texto(31));
     BotInternetC->setText(Texto(173));
     BotInternetC->setToolTip(Texto(174));
+    // A caption longer than the designed width widens the button, so it is never cut.
+    const int ancho = BotInternetC->fontMetrics().horizontalAdvance(BotInternetC->text()) + 20;
+    if (ancho > BotInternetC->width()) {
+        BotInternetC->resize(ancho, BotInternetC->height());
+        botTelefono->move(BotInternetC->geometry().right() + 11, botTelefono->y());
+    }
     BotAceptar->setText(Texto(19));
     LabelSelCom1->setText(Texto(558) + QLatin1Char(' ') + Texto(559));
     LabelSelCom2->setText(Texto(560) + QLatin1Char(' ') + Texto(561));
