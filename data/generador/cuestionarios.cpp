@@ -8,6 +8,7 @@
 #include "core/cadenas.h"
 #include "core/escritores.h"
 #include "core/registros.h"
+#include "data/generador/descripciones.h"
 #include "data/generador/fuente.h"
 #include "data/generador/puntos_cuestion.h"
 
@@ -27,33 +28,6 @@ namespace {
 
 
 
-
-// Words of a text in lines of at most `ancho` characters.
-std::vector<std::string> partir(const std::string &texto, int ancho)
-{
-    std::vector<std::string> lineas;
-    std::string actual;
-    size_t i = 0;
-    while (i < texto.size()) {
-        while (i < texto.size() && texto[i] == ' ')
-            ++i;
-        size_t fin = texto.find(' ', i);
-        if (fin == std::string::npos)
-            fin = texto.size();
-        const std::string palabra = texto.substr(i, fin - i);
-        i = fin;
-        if (palabra.empty())
-            continue;
-        if (!actual.empty() && int(actual.size() + 1 + palabra.size()) > ancho) {
-            lineas.push_back(actual);
-            actual.clear();
-        }
-        actual += (actual.empty() ? "" : " ") + palabra;
-    }
-    if (!actual.empty())
-        lineas.push_back(actual);
-    return lineas;
-}
 
 // The long-sentence choices of the professions questionnaire fill at most
 // four pages of 11 short sentences.
@@ -485,7 +459,7 @@ private:
                 if (!primero)
                     lineas.push_back(cod);
                 primero = false;
-                for (const std::string &l : partir(win(p.campo(0), p), AnchoInforma))
+                for (const std::string &l : descripcion::Partir(win(p.campo(0), p), AnchoInforma))
                     lineas.push_back(cod + cabe(ATexto(l), 58, p));
             }
         }
