@@ -287,9 +287,7 @@ void AreaUniversidades::BotIntUniMouseUp()
     const int u = estadoInfo().UniversidadElegida;
     if (u < 1 || u > a.NumUniversidades)
         return;
-    std::string d = "http://www." + a.WebUniversidades[u].str();
-    d.resize(std::min(d.size(), size_t(71)));
-    AbrirDireccionWeb(ATexto(d));
+    AbrirDireccionWeb(ATexto(DireccionUniversidad(u)));
 }
 
 void AreaUniversidades::menui6Click()

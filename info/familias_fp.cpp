@@ -403,6 +403,12 @@ void NavegadorFamilias::ListTitFPClick()
 
 void NavegadorFamilias::MostrarTitulos()
 {
+    // A title taken from the centres grid may leave no family listed: the
+    // groups are the only list to go back to.
+    if (modoGrupos_ || cabeceraTitulos_ == 0) {
+        BotRetroFamiClick();
+        return;
+    }
     ListTitFP->show();
     Labeltitulo->show();
     Labeltitulo2->show();

@@ -3,6 +3,7 @@
 #include "core/cadenas.h"
 #include "info/estado_info.h"
 
+#include <QByteArray>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,6 +32,17 @@ std::string TextoNotaCorte(int nota)
         t.insert(0, 3 - t.size(), ' ');
     t.insert(t.size() - 1, 1, ',');
     return t == " 1,0" ? std::string("  - ") : t;
+}
+
+std::string DireccionUniversidad(int u)
+{
+    std::string web = almacen().WebUniversidades[u].str();
+    // The shipped addresses already start with "www.".
+    if (web.size() >= 4 && QByteArray::fromStdString(web.substr(0, 4)).toLower() == "www.")
+        web.erase(0, 4);
+    std::string d = "http://www." + web;
+    d.resize(std::min(d.size(), size_t(71)));
+    return d;
 }
 
 std::vector<int> UniversidadesDeComunidad(int r)

@@ -21,6 +21,10 @@ struct FilaEstudio {
 // grade) gives "  - ".
 std::string TextoNotaCorte(int nota);
 
+// University u's web page: "http://www." and its LUGAR address, cut to 71
+// characters; an address that already starts with "www." keeps only one.
+std::string DireccionUniversidad(int u);
+
 // The LUGAR lines of community r, in file order.
 std::vector<int> UniversidadesDeComunidad(int r);
 

@@ -284,6 +284,42 @@ private slots:
         QVERIFY(!almacen().TituloDesdeReja);
     }
 
+    // Back to the titles after a title taken from the grid: with no family
+    // listed the groups come back, never an empty family list.
+    void otroTituloSinFamilia_data()
+    {
+        QTest::addColumn<bool>("familiaAntes");
+        QTest::addColumn<bool>("gruposAntes");
+        QTest::newRow("ninguna familia") << false << false;
+        QTest::newRow("vuelta a los grupos") << true << true;
+    }
+    void otroTituloSinFamilia()
+    {
+        QFETCH(bool, familiaAntes);
+        QFETCH(bool, gruposAntes);
+        CarpetaInfo c;
+        Familias();
+        Anfitrion h;
+        NavegadorFamilias n(TipoEstudio::GradoSuperior, h, &h);
+        if (familiaAntes) {
+            n.EntrarGrupos();
+            n.ListPreFamMouseDown(0, 10);
+            n.ListPreFamMouseDown(1, 40);
+        }
+        if (gruposAntes)
+            n.ListPreFamMouseDown(0, 5);
+        const int grupos = h.grupos;
+        almacen().TituloDesdeReja = true;
+        almacen().EstudioDeFila = 7;
+        n.ListTitFPClick();
+        n.MostrarTitulos();
+        QVERIFY(n.ModoGrupos());
+        QCOMPARE(n.ListPreFam->count(), 9);
+        QVERIFY(!n.ListPreFam->isHidden());
+        QVERIFY(n.ListTitFP->isHidden() && n.Labeltitulo->isHidden() && n.Labeltitulo2->isHidden());
+        QCOMPARE(h.grupos, grupos + 1);
+    }
+
     // The shipped data: every group's family rows open titles of their own
     // family, and every title has jobs.
     void datosDelPrograma()

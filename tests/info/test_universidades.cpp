@@ -222,6 +222,28 @@ private slots:
         }
     }
 
+    void direccionDeUnaUniversidad_data()
+    {
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("con www") << "www.upo.es" << "http://www.upo.es";
+        QTest::newRow("con WWW") << "WWW.uma.es" << "http://www.uma.es";
+        QTest::newRow("sin www") << "ugr.es" << "http://www.ugr.es";
+        QTest::newRow("wwwx no es prefijo") << "wwwx.es" << "http://www.wwwx.es";
+        QTest::newRow("larga") << QString(60, QLatin1Char('a'))
+                               << QStringLiteral("http://www.") + QString(60, QLatin1Char('a'));
+    }
+    void direccionDeUnaUniversidad()
+    {
+        QFETCH(QString, web);
+        QFETCH(QString, url);
+        CarpetaInfo c;
+        Almacen &a = almacen();
+        a.NumUniversidades = 1;
+        a.WebUniversidades[1] = web.toStdString();
+        QCOMPARE(QString::fromStdString(DireccionUniversidad(1)), url);
+    }
+
     void direccionesWeb_data()
     {
         QTest::addColumn<QString>("direccion");
