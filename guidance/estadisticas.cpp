@@ -2,6 +2,8 @@
 
 #include "core/ventana.h"
 
+#include <QKeyEvent>
+
 TEstadisticas *Estadisticas = nullptr;
 
 TEstadisticas::TEstadisticas(QWidget *padre) : QWidget(padre)
@@ -10,3 +12,11 @@ TEstadisticas::TEstadisticas(QWidget *padre) : QWidget(padre)
 }
 
 void TEstadisticas::FormCreate() { setWindowTitle(QString()); }
+
+void TEstadisticas::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        hide();
+    else
+        QWidget::keyPressEvent(e);
+}

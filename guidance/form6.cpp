@@ -2,6 +2,8 @@
 
 #include "core/ventana.h"
 
+#include <QKeyEvent>
+
 TForm6 *Form6 = nullptr;
 
 TForm6::TForm6(QWidget *padre) : QWidget(padre)
@@ -10,3 +12,11 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
 }
 
 void TForm6::FormCreate() { setWindowTitle(QStringLiteral("Rumbora")); }
+
+void TForm6::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        hide();
+    else
+        QWidget::keyPressEvent(e);
+}

@@ -298,6 +298,7 @@ void MostrarEstadisticas()
         return;
     Estadisticas->show();
     Estadisticas->raise();
+    Estadisticas->activateWindow();
 }
 } // namespace
 

@@ -77,6 +77,7 @@ void AbrirAccesoUniversidad(AccesoUniversidad)
         return;
     Form6->show();
     Form6->raise();
+    Form6->activateWindow();
 }
 
 const std::map<int, TemaAyuda> &TemasAyudaInfo()
