@@ -211,7 +211,7 @@ void TForm1::FormCreate()
     RecodificarCentros();
     FP->DatosCargados();
     e.ModoDobles = e.ImprimirDobles = false;
-    LabelAno->setText(Texto(175) + QLatin1Char('\r') + QStringLiteral("2010-2011"));
+    LabelAno->setText(Texto(175) + QLatin1Char('\n') + QStringLiteral("2010-2011"));
     const std::string centro = QuitaBlancos(a.NombreCentro);
     AjustarRotuloCentro(LabelAno2, centro);
     LabelAno2->setText(ATexto(centro));
