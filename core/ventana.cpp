@@ -4,6 +4,8 @@
 #include "core/cadenas.h"
 #include "core/textos.h"
 
+#include <QKeyEvent>
+
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
 {
     w->setObjectName(QString::fromLatin1(objeto));
@@ -29,3 +31,25 @@ void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
 }
 
 QString TituloPrograma() { return Texto(338) + QStringLiteral("  ") + ATexto(almacen().NombreCentro); }
+
+namespace {
+
+class OcultarEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+            w->hide();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void OcultarConEscape(QWidget *w) { w->installEventFilter(new OcultarEscape(w)); }

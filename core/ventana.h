@@ -15,5 +15,8 @@ enum class Borde {
 
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde);
 
+// Esc hides the window, uncovering the one below it.
+void OcultarConEscape(QWidget *w);
+
 // Caption 338, two blanks and the centre's name: the caption of most windows.
 QString TituloPrograma();

@@ -7,10 +7,6 @@ class TEstadisticas : public QWidget {
 public:
     explicit TEstadisticas(QWidget *padre = nullptr);
     void FormCreate();
-
-protected:
-    // Until its panels exist, Esc takes the student back to the window below.
-    void keyPressEvent(QKeyEvent *e) override;
 };
 
 extern TEstadisticas *Estadisticas;

@@ -22,17 +22,6 @@ Q_DECLARE_METATYPE(TipoEstudio)
 
 namespace {
 
-// A pixel of region id on a map, or (0, 0).
-QPoint PixelDe(MapaRegiones m, int id)
-{
-    const int alto = m == MapaRegiones::Comunidades ? 196 : 220;
-    for (int x = 1; x <= 281; ++x)
-        for (int y = 1; y <= alto; ++y)
-            if (RegionEnMapa(m, x, y) == id)
-                return {x, y};
-    return {};
-}
-
 void ClicComunidad(NavegadorLugares &n, int c)
 {
     const TPunto p = almacen().PuntosEstrellas[c];

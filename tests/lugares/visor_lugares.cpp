@@ -13,18 +13,6 @@
 #include <QPrinter>
 #include <QTableWidget>
 
-namespace {
-QPoint PixelDe(MapaRegiones m, int id)
-{
-    const int alto = m == MapaRegiones::Comunidades ? 196 : 220;
-    for (int x = 1; x <= 281; ++x)
-        for (int y = 1; y <= alto; ++y)
-            if (RegionEnMapa(m, x, y) == id)
-                return {x, y};
-    return {};
-}
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
