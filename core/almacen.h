@@ -40,7 +40,9 @@ struct Almacen {
     int32_t NumLineasFP = 0, NumFamiliasFP = 0;
     TTablaLineas LineasFP2, FamiliasFP2;
     int32_t NumLineasFP2 = 0, NumFamiliasFP2 = 0;
-    Tabla<int32_t, 1, 1100> LineaFamiliaFP2;
+    Tabla<int32_t, 1, 1100> LineaFamiliaFP, LineaFamiliaFP2;
+    // Grado superior headings before the applied-arts families.
+    int32_t NumFamiliasComunes = 0;
     TTablaLineas LineasRequisitosFP;
     int32_t NumLineasRequisitosFP = 0;
     TTablaLineas LineasFamilias;

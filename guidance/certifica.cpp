@@ -1,12 +1,13 @@
 #include "guidance/certifica.h"
 
-#include "core/ventana.h"
+#include "shell/ventana.h"
 
-TCertifica *Certifica = nullptr;
+QPointer<TCertifica> Certifica;
 
 TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Certifica", QSize(1024, 768), Borde::MenuYMinimizar);
+    secciones().Certificados.Poner(this, this);
 }
 
 void TCertifica::FormCreate() { setWindowTitle(TituloPrograma()); }

@@ -1,12 +1,13 @@
 #include "guidance/estadisticas.h"
 
-#include "core/ventana.h"
+#include "shell/ventana.h"
 
-TEstadisticas *Estadisticas = nullptr;
+QPointer<TEstadisticas> Estadisticas;
 
 TEstadisticas::TEstadisticas(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Estadisticas", QSize(1024, 768), Borde::MenuYMinimizar);
+    secciones().Estadisticas.Poner(this, this);
     // Until its panels exist, Esc takes the student back to the window below.
     OcultarConEscape(this);
 }

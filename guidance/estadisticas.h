@@ -1,12 +1,15 @@
 #pragma once
 
+#include "shell/secciones.h"
+
+#include <QPointer>
 #include <QWidget>
 
-class TEstadisticas : public QWidget {
+class TEstadisticas : public QWidget, public EntradaSimple {
     Q_OBJECT
 public:
     explicit TEstadisticas(QWidget *padre = nullptr);
     void FormCreate();
 };
 
-extern TEstadisticas *Estadisticas;
+extern QPointer<TEstadisticas> Estadisticas;

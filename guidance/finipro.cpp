@@ -1,12 +1,13 @@
 #include "guidance/finipro.h"
 
-#include "core/ventana.h"
+#include "shell/ventana.h"
 
-TFIniPro *FIniPro = nullptr;
+QPointer<TFIniPro> FIniPro;
 
 TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FIniPro", QSize(1024, 768), Borde::SinIconos);
+    secciones().Pcpi.Poner(this, this);
 }
 
 void TFIniPro::FormCreate() { setWindowTitle(TituloPrograma()); }

@@ -1,4 +1,4 @@
-#include "info/controles.h"
+#include "shell/controles.h"
 #include "info/area_arbol.h"
 
 #include "core/almacen.h"

@@ -1,18 +1,18 @@
-#include "info/controles.h"
+#include "shell/controles.h"
 #include "info/area_artes.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "core/cargadores.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "core/textos.h"
 #include "info/area_detalles.h"
 #include "info/area_universidades.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
-#include "info/lugares_datos.h"
-#include "info/lugares_navegador.h"
-#include "info/rutinas_ventana.h"
+#include "components/lugares_datos.h"
+#include "components/lugares_navegador.h"
+#include "shell/rutinas_ventana.h"
 
 #include <QDesktopServices>
 #include <QEvent>

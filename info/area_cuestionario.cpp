@@ -1,17 +1,18 @@
-#include "info/controles.h"
+#include "shell/controles.h"
 #include "info/area_cuestionario.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
-#include "core/dialogo.h"
+#include "shell/dialogo.h"
 #include "core/escritores.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
-#include "info/rutinas_ventana.h"
-#include "startscreen/form0.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/lista_imagenes.h"
+#include "shell/secciones.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -143,11 +144,12 @@ void DibujoResultados::paint(QPainter *p, const QStyleOptionViewItem &op, const 
     // The score column is narrower than the text's offset: its text starts near its edge.
     const int x = i.column() == 0 ? 35 : 6;
     p->drawText(op.rect.adjusted(x, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-    if (i.column() == 0 && form0) {
+    const EntradasInicio *inicio = secciones().Inicio.get();
+    if (i.column() == 0 && inicio) {
         const int g = estadoInfo().Ranking[i.row() + 1];
         const int k = IconoItinerario(g);
-        if (k >= 0 && k < form0->ImageListIconos.Count())
-            form0->ImageListIconos.Draw(*p, op.rect.left(), op.rect.top(), k);
+        if (k >= 0 && k < inicio->ImagenesIconos().Count())
+            inicio->ImagenesIconos().Draw(*p, op.rect.left(), op.rect.top(), k);
     }
     p->restore();
 }

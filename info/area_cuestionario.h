@@ -3,7 +3,7 @@
 // the two lists, their rankings and the average of both, the studies of an
 // itinerary, and the report printed or saved to a text file.
 
-#include "info/cuestionario_calculo.h"
+#include "components/cuestionario_calculo.h"
 
 #include <QObject>
 #include <QStyledItemDelegate>

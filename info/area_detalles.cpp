@@ -1,10 +1,10 @@
-#include "info/controles.h"
+#include "shell/controles.h"
 #include "info/area_detalles.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "core/cargadores.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "core/textos.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
@@ -31,26 +31,6 @@ const QColor Marino(0, 0, 128);
 const QColor Verde(0, 128, 0);
 
 } // namespace
-
-void DibujoListSel::paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const
-{
-    const QString texto = i.data(Qt::DisplayRole).toString();
-    const bool elegida = op.state & QStyle::State_Selected;
-    p->save();
-    p->fillRect(op.rect, elegida ? op.palette.highlight() : op.palette.base());
-    QColor color = elegida ? op.palette.highlightedText().color() : QColor(Qt::black);
-    if (texto.startsWith(QLatin1Char('-')))
-        color = Granate;
-    p->setPen(color);
-    p->setFont(op.font);
-    p->drawText(op.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-    p->restore();
-}
-
-QSize DibujoListSel::sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const
-{
-    return {QStyledItemDelegate::sizeHint(op, i).width(), 17};
-}
 
 AreaDetallesGrado::AreaDetallesGrado(QWidget *superficie) : QObject(superficie)
 {

@@ -3,8 +3,9 @@
 // community (with the star map), its requirements, its profile and its
 // printed report.
 
+#include "shell/controles.h"
+
 #include <QObject>
-#include <QStyledItemDelegate>
 
 #include <functional>
 #include <string>
@@ -16,14 +17,6 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 class QWidget;
-
-// Rows of 17 pixels; rows beginning with "-" (headings) drawn maroon.
-class DibujoListSel : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override;
-    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override;
-};
 
 class AreaDetallesGrado : public QObject {
     Q_OBJECT

@@ -1,17 +1,16 @@
-#include "info/controles.h"
+#include "shell/controles.h"
 #include "info/area_fp.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "core/textos.h"
-#include "guidance/estadisticas.h"
 #include "info/area_detalles.h"
 #include "info/area_universidades.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
-#include "info/rutinas_ventana.h"
-#include "startscreen/form0.h"
-#include "startscreen/valores_inicio.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/secciones.h"
+#include "shell/valores_inicio.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -144,8 +143,8 @@ void AreaFP::DatosCargados()
 {
     const ValoresInicio &v = inicio();
     Lugares->PonerImagenes(almacen().BmpMapa, v.BmpMapaC, v.BmpMapaM);
-    if (form0)
-        Familias->Iconos = &form0->ImageListIconos;
+    if (const EntradasInicio *inicio = secciones().Inicio.get())
+        Familias->Iconos = &inicio->ImagenesIconos();
 }
 
 void AreaFP::marcar(QPushButton *b)
@@ -292,14 +291,7 @@ void AreaFP::MenuFPTitTodoClick()
 }
 
 namespace {
-void MostrarEstadisticas()
-{
-    if (!Estadisticas)
-        return;
-    Estadisticas->show();
-    Estadisticas->raise();
-    Estadisticas->activateWindow();
-}
+void MostrarEstadisticas() { MostrarSeccion(secciones().Estadisticas); }
 } // namespace
 
 void AreaFP::ButtonEstad1Click() { MostrarEstadisticas(); }

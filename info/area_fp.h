@@ -3,8 +3,8 @@
 // families browser with the chosen title's menu and blinking, and the
 // place-map browser, which also serves the university views' map.
 
-#include "info/familias_fp.h"
-#include "info/lugares_navegador.h"
+#include "components/familias_fp.h"
+#include "components/lugares_navegador.h"
 
 #include <QObject>
 

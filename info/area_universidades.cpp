@@ -1,21 +1,21 @@
-#include "info/controles.h"
+#include "shell/controles.h"
 #include "info/area_universidades.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "core/cargadores.h"
-#include "core/impresion.h"
-#include "core/impresion_texto.h"
+#include "shell/impresion.h"
+#include "shell/impresion_texto.h"
 #include "core/textos.h"
 #include "info/area_arbol.h"
 #include "info/area_detalles.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
-#include "info/lugares_navegador.h"
-#include "info/rutinas_ventana.h"
+#include "components/lugares_navegador.h"
+#include "shell/rutinas_ventana.h"
 #include "info/universidades_datos.h"
 #include "platform/ficheros.h"
-#include "startscreen/valores_inicio.h"
+#include "shell/valores_inicio.h"
 
 #include <QDesktopServices>
 #include <QFrame>

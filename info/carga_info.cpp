@@ -118,7 +118,7 @@ void CargarTextosVentana()
     CargarLineas(NombreEdicion("INTERES"), e.LineasIntereses, e.NumLineasIntereses, a.AnchoLineaFP);
     CargarLineas(NombreEdicion("itinerar"), e.LineasItinerarios, e.NumItinerarios, a.AnchoLinea);
     CargarLineas(NombreEdicion("FP"), a.LineasFP, a.NumLineasFP, a.AnchoLineaFP);
-    CargarCabeceras(NombreEdicion("FP"), a.FamiliasFP, a.NumFamiliasFP, e.LineaFamiliaFP, a.AnchoLineaFP);
+    CargarCabeceras(NombreEdicion("FP"), a.FamiliasFP, a.NumFamiliasFP, a.LineaFamiliaFP, a.AnchoLineaFP);
     CargarLineas(NombreEdicion("REQFP"), a.LineasRequisitosFP, a.NumLineasRequisitosFP, a.AnchoLinea);
     CargarAsignaturasFP(NombreEdicion("asignafp"), true);
     CargarAsignaturasOtros(NombreEdicion("asignaot"));
@@ -153,7 +153,7 @@ void CompletarTablasVentana()
     EstadoInfo &e = estadoInfo();
     for (int k = 1; k <= a.NumFamiliasFP; ++k)
         if (!a.FamiliasFP[k].empty() && a.FamiliasFP[k][1] == '|') {
-            e.NumFamiliasComunes = k - 1;
+            a.NumFamiliasComunes = k - 1;
             break;
         }
     e.LineasItinerarios[0] = Cap(281);

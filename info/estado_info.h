@@ -15,8 +15,6 @@ struct EstadoInfo {
     Tabla<int32_t, 1, 300> RamaCarrera;
     TTablaLineas LineasCualidades, LineasIntereses, LineasItinerarios;
     int32_t NumLineasCualidades = 0, NumLineasIntereses = 0, NumItinerarios = 0;
-    int32_t NumFamiliasComunes = 0;
-    Tabla<int32_t, 1, 1100> LineaFamiliaFP;
 
     // Entry r names the item of row r of the list filled last (tree, ranking
     // or families); the degrees tree also keeps each row's degree on the row.

@@ -1,14 +1,12 @@
 #include "info/form1.h"
 
-#include "startscreen/valores_inicio.h"
+#include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "core/textos.h"
-#include "core/ventana.h"
-#include "guidance/form5.h"
-#include "guidance/form6.h"
+#include "shell/ventana.h"
 #include "info/area_arbol.h"
 #include "info/area_artes.h"
 #include "info/area_cuestionario.h"
@@ -17,8 +15,8 @@
 #include "info/area_universidades.h"
 #include "info/carga_info.h"
 #include "info/estado_info.h"
-#include "info/rutinas_ventana.h"
-#include "startscreen/form0.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/secciones.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +29,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-TForm1 *Form1 = nullptr;
+QPointer<TForm1> Form1;
 
 namespace {
 
@@ -70,14 +68,23 @@ DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d)
     return anterior;
 }
 
-void AbrirAccesoUniversidad(AccesoUniversidad)
+void AbrirAccesoUniversidad(AccesoUniversidad panel)
 {
-    // The window opens at its first panel until it offers the three entries.
-    if (!Form6)
-        return;
-    Form6->show();
-    Form6->raise();
-    Form6->activateWindow();
+    const Enlace<EntradasAccesoUniversidad> &acceso = secciones().AccesoUniversidad;
+    MostrarSeccion(acceso);
+    if (EntradasAccesoUniversidad *e = acceso.get()) {
+        switch (panel) {
+        case AccesoUniversidad::Selectividad:
+            e->MostrarSelectividad();
+            break;
+        case AccesoUniversidad::Ponderacion:
+            e->MostrarPonderacion();
+            break;
+        case AccesoUniversidad::PasarelaFP:
+            e->MostrarPasarelaFP();
+            break;
+        }
+    }
 }
 
 const std::map<int, TemaAyuda> &TemasAyudaInfo()
@@ -98,6 +105,7 @@ const std::map<int, TemaAyuda> &TemasAyudaInfo()
 TForm1::TForm1(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form1", QSize(1024, 768), Borde::MenuYMinimizar);
+    secciones().Info.Poner(this, this);
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(15);
     f.setBold(true);
@@ -289,15 +297,16 @@ void TForm1::BotInformacionClick() { Universidades->BotInformacionClick(); }
 
 void TForm1::botRumboracionClick() { Cuestionario->botRumboracionClick(); }
 
+void TForm1::MostrarFPSuperior()
+{
+    LabelFP1->show();
+    LabelFP2->show();
+    PanelFP->show();
+}
+
 void TForm1::VolverAlInicio()
 {
-    if (almacen().DesdeAsistente && Form5) {
-        Form5->show();
-        Form5->raise();
-    } else if (form0) {
-        form0->show();
-        form0->raise();
-    }
+    VolverDeSeccion();
     hide();
 }
 

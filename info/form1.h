@@ -3,7 +3,10 @@
 // the university studies, FP grado superior and the questionnaires take
 // turns. Each area lives in its own file; this is the frame they share.
 
-#include "info/rutinas_ventana.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/secciones.h"
+
+#include <QPointer>
 
 #include <QWidget>
 
@@ -22,14 +25,14 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public EntradasInfo {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *padre = nullptr);
     void FormCreate();
     void CargarDatosFormulario();
     // Run by the window that shows this one.
-    Q_INVOKABLE void FormActivate();
+    void FormActivate() override;
 
     void PanelinicioMouseMove();
     void MostrarPista(const QString &pista);
@@ -40,8 +43,9 @@ public:
     void TimerAyudaTimer();
 
     // Ways in from the start screen and the assistant.
-    Q_INVOKABLE void BotInformacionClick();
-    Q_INVOKABLE void botRumboracionClick();
+    void BotInformacionClick() override;
+    void botRumboracionClick() override;
+    void MostrarFPSuperior() override;
     // Back to the start screen, or to the assistant when it opened the window.
     void VolverAlInicio();
 
@@ -73,7 +77,7 @@ private:
     void ponerColores();
 };
 
-extern TForm1 *Form1;
+extern QPointer<TForm1> Form1;
 
 // This window's help topics: the caption of each of the eight lines.
 const std::map<int, TemaAyuda> &TemasAyudaInfo();

@@ -2,7 +2,7 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
-#include "core/ventana.h"
+#include "shell/ventana.h"
 #include "info/area_detalles.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
@@ -12,7 +12,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-TForm7 *Form7 = nullptr;
+QPointer<TForm7> Form7;
 
 TForm7::TForm7(QWidget *padre) : QWidget(padre)
 {

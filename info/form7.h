@@ -1,8 +1,9 @@
 #pragma once
 // The star map window that floats beside the main information window.
 
-#include "info/estrellas.h"
+#include "components/estrellas.h"
 
+#include <QPointer>
 #include <QImage>
 #include <QWidget>
 
@@ -35,4 +36,4 @@ private:
     PincelEstrellas pincel_;
 };
 
-extern TForm7 *Form7;
+extern QPointer<TForm7> Form7;

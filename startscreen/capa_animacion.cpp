@@ -1,8 +1,8 @@
 #include "startscreen/capa_animacion.h"
 
-#include "startscreen/lista_imagenes.h"
+#include "shell/lista_imagenes.h"
 #include "startscreen/puertas.h"
-#include "startscreen/valores_inicio.h"
+#include "shell/valores_inicio.h"
 
 #include <QPainter>
 

@@ -1,103 +1,16 @@
 #include "startscreen/despacho.h"
 
 #include "core/almacen.h"
-#include "startscreen/form0.h"
+#include "shell/secciones.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMetaMethod>
-#include <QTimer>
 #include <QWidget>
-
-bool Despachar(int seccion, DestinoSecciones &d)
-{
-    Almacen &a = almacen();
-    switch (seccion) {
-    case 1:
-        d.Llamar("Form1", "BotInformacionClick");
-        d.Mostrar("Form1");
-        d.OcultarInicio();
-        return true;
-    case 2:
-        d.Mostrar("FormCat");
-        d.OcultarInicio();
-        return true;
-    case 3:
-        d.Visible("Form1", "LabelFP1", true);
-        d.Visible("Form1", "LabelFP2", true);
-        d.Visible("Form1", "PanelFP", true);
-        d.Mostrar("Form1");
-        d.OcultarInicio();
-        return true;
-    case 4:
-        d.OcultarInicio();
-        d.Mostrar("Form2");
-        d.Visible("Form2", "BotItinerarios", true);
-        d.Visible("Form2", "BotExplica", true);
-        d.Visible("Form2", "botCuestio", false);
-        return true;
-    case 5:
-        d.OcultarInicio();
-        if (a.HayIntroHelicoptero) {
-            a.ModoCuestionarioGM = false;
-            d.Temporizador("Form3", "heli", true);
-            a.AvisoTitulosGM = true;
-        } else {
-            d.Temporizador("Form3", "heli", false);
-        }
-        d.Mostrar("Form3");
-        return true;
-    case 6:
-        d.OcultarInicio();
-        a.ModoTitulos = true;
-        a.ModoLugares = false;
-        a.PasoAyuda = 0;
-        d.Visible("FIniPro", "ListSelFp", true);
-        d.Visible("FIniPro", "BotLug", true);
-        d.Visible("FIniPro", "BotRetrocederFP", true);
-        d.Mostrar("FIniPro");
-        return true;
-    case 7:
-        d.Llamar("profe", "BotCuestioClick");
-        d.Mostrar("profe");
-        d.OcultarInicio();
-        return true;
-    case 8:
-        d.Llamar("Form1", "botRumboracionClick");
-        d.Mostrar("Form1");
-        d.OcultarInicio();
-        return true;
-    case 9:
-        d.OcultarInicio();
-        d.Mostrar("Form2");
-        d.Visible("Form2", "BotItinerarios", false);
-        d.Visible("Form2", "BotExplica", false);
-        d.Visible("Form2", "botCuestio", true);
-        d.Alinear("Form2", "degradeIti");
-        return true;
-    case 11:
-        a.DesdeAsistente = true;
-        d.MostrarAsistente();
-        return true;
-    default:
-        return false;
-    }
-}
 
 namespace {
 
-QWidget *ventana(const char *nombre)
-{
-    const QString n = QString::fromLatin1(nombre);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == n)
-            return w;
-    return nullptr;
-}
-
-// A section window whose own issue has not landed has no controls and no way
-// back: Esc or closing it brings the user back as its own exit will.
+// A section window whose own controls are not built yet has no way back:
+// Esc or closing it brings the student back as its own exit will.
 class VueltaProvisional : public QObject {
 public:
     using QObject::QObject;
@@ -112,15 +25,14 @@ protected:
         if (e->type() == QEvent::Close)
             e->ignore();
         w->hide();
-        Almacen &a = almacen();
-        QWidget *asistente = ventana("Form5");
-        if (a.DesdeAsistente && asistente && w != asistente) {
-            asistente->show();
-            asistente->raise();
+        TablaSecciones &s = secciones();
+        if (almacen().DesdeAsistente && s.Asistente && w != s.Asistente.Ventana()) {
+            s.Asistente.Ventana()->show();
+            s.Asistente.Ventana()->raise();
         } else {
-            a.DesdeAsistente = false;
-            if (form0)
-                form0->MostrarInicio();
+            almacen().DesdeAsistente = false;
+            if (EntradasInicio *inicio = secciones().Inicio.get())
+                inicio->MostrarInicio();
         }
         return true;
     }
@@ -135,64 +47,100 @@ void ponerVueltaProvisional(QWidget *w)
     w->installEventFilter(new VueltaProvisional(w));
 }
 
-class DestinoReal : public DestinoSecciones {
-public:
-    void Llamar(const char *v, const char *rutina) override
-    {
-        QWidget *w = ventana(v);
-        if (!w)
-            return;
-        // The section windows declare their door routines as slots.
-        const QByteArray firma = QByteArray(rutina) + "()";
-        if (w->metaObject()->indexOfMethod(firma.constData()) >= 0)
-            QMetaObject::invokeMethod(w, rutina, Qt::DirectConnection);
-    }
-    void Mostrar(const char *v) override
-    {
-        if (QWidget *w = ventana(v)) {
-            ponerVueltaProvisional(w);
-            w->show();
-            w->raise();
-            w->activateWindow();
-            // The work a window did on activation is its FormActivate entry.
-            Llamar(v, "FormActivate");
-        }
-    }
-    void Visible(const char *v, const char *control, bool visible) override
-    {
-        if (QWidget *w = ventana(v))
-            if (auto *c = w->findChild<QWidget *>(QString::fromLatin1(control)))
-                c->setVisible(visible);
-    }
-    void Alinear(const char *v, const char *control) override
-    {
-        if (QWidget *w = ventana(v))
-            if (auto *c = w->findChild<QWidget *>(QString::fromLatin1(control)))
-                c->setGeometry(c->parentWidget() ? c->parentWidget()->rect() : w->rect());
-    }
-    void Temporizador(const char *v, const char *temporizador, bool activo) override
-    {
-        if (QWidget *w = ventana(v))
-            if (auto *t = w->findChild<QTimer *>(QString::fromLatin1(temporizador)))
-                activo ? t->start() : t->stop();
-    }
-    void OcultarInicio() override
-    {
-        if (form0)
-            form0->hide();
-    }
-    void MostrarAsistente() override
-    {
-        if (form0)
-            form0->setEnabled(false);
-        Mostrar("Form5");
-    }
-};
+template <class I>
+void mostrar(const Enlace<I> &e)
+{
+    if (QWidget *w = e.Ventana())
+        ponerVueltaProvisional(w);
+    MostrarSeccion(e);
+}
+
+void ocultarInicio()
+{
+    if (QWidget *w = secciones().Inicio.Ventana())
+        w->hide();
+}
 
 } // namespace
 
-DestinoSecciones &DestinoPrograma()
+bool Despachar(int seccion)
 {
-    static DestinoReal d;
-    return d;
+    Almacen &a = almacen();
+    TablaSecciones &s = secciones();
+    switch (seccion) {
+    case 1:
+        if (EntradasInfo *e = s.Info.get())
+            e->BotInformacionClick();
+        mostrar(s.Info);
+        ocultarInicio();
+        return true;
+    case 2:
+        mostrar(s.Catalogo);
+        ocultarInicio();
+        return true;
+    case 3:
+        if (EntradasInfo *e = s.Info.get())
+            e->MostrarFPSuperior();
+        mostrar(s.Info);
+        ocultarInicio();
+        return true;
+    case 4:
+        ocultarInicio();
+        mostrar(s.Educacion);
+        if (EntradasEducacion *e = s.Educacion.get())
+            e->EntrarItinerarios();
+        return true;
+    case 5:
+        ocultarInicio();
+        if (a.HayIntroHelicoptero) {
+            a.ModoCuestionarioGM = false;
+            a.AvisoTitulosGM = true;
+        }
+        if (EntradasGradoMedio *e = s.GradoMedio.get())
+            e->EntrarMenu(a.HayIntroHelicoptero);
+        mostrar(s.GradoMedio);
+        return true;
+    case 6:
+        ocultarInicio();
+        a.ModoTitulos = true;
+        a.ModoLugares = false;
+        a.PasoAyuda = 0;
+        if (EntradasPcpi *e = s.Pcpi.get())
+            e->EntrarTitulos();
+        mostrar(s.Pcpi);
+        return true;
+    case 7:
+        if (EntradasProfesiones *e = s.Profesiones.get())
+            e->BotCuestioClick();
+        mostrar(s.Profesiones);
+        ocultarInicio();
+        return true;
+    case 8:
+        if (EntradasInfo *e = s.Info.get())
+            e->botRumboracionClick();
+        mostrar(s.Info);
+        ocultarInicio();
+        return true;
+    case 9:
+        ocultarInicio();
+        mostrar(s.Educacion);
+        if (EntradasEducacion *e = s.Educacion.get())
+            e->EntrarCuestionario();
+        return true;
+    case 11:
+        a.DesdeAsistente = true;
+        // Shown without a modal loop, the start screen disabled until it is left.
+        if (QWidget *w = s.Inicio.Ventana())
+            w->setEnabled(false);
+        mostrar(s.Asistente);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AbrirCertificados()
+{
+    ocultarInicio();
+    mostrar(secciones().Certificados);
 }

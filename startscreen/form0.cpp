@@ -1,22 +1,22 @@
 #include "startscreen/form0.h"
 
 #include "core/almacen.h"
-#include "core/bienvenida.h"
+#include "shell/bienvenida.h"
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 #include "core/mensajes.h"
-#include "core/pista.h"
-#include "core/sonidos.h"
+#include "shell/pista.h"
+#include "shell/sonidos.h"
 #include "core/textos.h"
-#include "core/ventana.h"
-#include "info/rutinas_ventana.h"
+#include "shell/ventana.h"
+#include "shell/rutinas_ventana.h"
 #include "platform/ficheros.h"
 #include "platform/modo_pantalla.h"
 #include "startscreen/capa_animacion.h"
 #include "startscreen/configuracion.h"
 #include "startscreen/despacho.h"
 #include "startscreen/pantalla_puertas.h"
-#include "startscreen/valores_inicio.h"
+#include "shell/valores_inicio.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +28,7 @@
 
 #include <cstring>
 
-Tform0 *form0 = nullptr;
+QPointer<Tform0> form0;
 
 namespace {
 
@@ -70,6 +70,7 @@ void textoEtiqueta(QLabel *l, const QString &t)
 Tform0::Tform0(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "form0", QSize(1024, 768), Borde::Ninguno);
+    secciones().Inicio.Poner(this, this);
     setWindowTitle(QStringLiteral("Rumboración Escolar"));
 
     Pantalla = new PantallaPuertas(this);
@@ -468,7 +469,7 @@ void Tform0::TimerZoomTimer()
     // The assistant's door has no hint text, so it never shows one.
     if (EtiquetaActiva *puerta = puertaDe(seccion))
         ActivarPista(puerta, true);
-    Despachar(seccion, destino_ ? *destino_ : DestinoPrograma());
+    Despachar(seccion);
 }
 
 void Tform0::restaurarColores()
@@ -482,9 +483,7 @@ void Tform0::LabelDejarClick()
 {
     DetenerAnimacion();
     almacen().PasoAyuda = 0;
-    DestinoSecciones &d = destino_ ? *destino_ : DestinoPrograma();
-    d.OcultarInicio();
-    d.Mostrar("Certifica");
+    AbrirCertificados();
 }
 
 void Tform0::DetenerAnimacion() { QApplication::restoreOverrideCursor(); }

@@ -4,14 +4,15 @@
 // display mode); it then shows the door screen, whose doors lead to the
 // section windows.
 
-#include "startscreen/lista_imagenes.h"
+#include "shell/lista_imagenes.h"
+#include "shell/secciones.h"
 #include "startscreen/puertas.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 class CapaAnimacion;
-class DestinoSecciones;
 class EtiquetaActiva;
 class PanelAyudaInicio;
 class PantallaPuertas;
@@ -19,7 +20,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class Tform0 : public QWidget {
+class Tform0 : public QWidget, public EntradasInicio {
     Q_OBJECT
 public:
     explicit Tform0(QWidget *padre = nullptr);
@@ -27,9 +28,11 @@ public:
 
     // The start screen shown again (by a section window coming back, or
     // activated): the splash goes, a raised Abortar closes the program.
-    void MostrarInicio();
+    void MostrarInicio() override;
     // Ends the program without asking again.
-    void Terminar();
+    void Terminar() override;
+    const TImageList &ImagenesChica() const override { return ImageList1; }
+    const TImageList &ImagenesIconos() const override { return ImageListIconos; }
 
     // Image lists every window takes from: the girl's frames, the door's,
     // and the 30x30 list icons.
@@ -51,8 +54,6 @@ public:
     QTimer piloto, TimerTexto, TimerPuerta, TimerZoom, TimerAyuda;
 
     const EstadoPuertas &Estado() const { return estado_; }
-    // Where the doors lead (tests put a recorder).
-    void PonerDestino(DestinoSecciones *destino) { destino_ = destino; }
 
     void OfrecerResolucion();
     void OfrecerResolucion(QSize pantalla, int bits);
@@ -99,10 +100,9 @@ private:
     bool cargarDibujos();
 
     EstadoPuertas estado_;
-    DestinoSecciones *destino_ = nullptr;
     bool preguntandoSalida_ = false;
     bool saliendo_ = false;
     bool cierrePendiente_ = false;
 };
 
-extern Tform0 *form0;
+extern QPointer<Tform0> form0;

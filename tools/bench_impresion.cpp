@@ -2,7 +2,7 @@
 // longest report of the program would. Target: under 0.3 s.
 
 #include "core/almacen.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 
 #include <QApplication>
 #include <QPrinter>

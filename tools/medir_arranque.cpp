@@ -3,8 +3,8 @@
 // prints the wall-clock time in nanoseconds. With --vacio a bare Qt window
 // does the same, as the floor.
 
-#include "core/aplicacion.h"
-#include "core/arranque.h"
+#include "shell/aplicacion.h"
+#include "shell/arranque.h"
 #include "core/mensajes.h"
 
 #include <QDir>

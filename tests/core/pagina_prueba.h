@@ -2,7 +2,7 @@
 // A page that records what a report lays out, on a letter-sized printable
 // area at 100 pixels per inch, with every character 6 pixels wide.
 
-#include "core/impresion.h"
+#include "shell/impresion.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "core/aplicacion.h"
+#include "shell/aplicacion.h"
 #include "core/cargadores.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // Start-up: the windows in their order, the splash progress, the early stops.
 
-#include "core/arranque.h"
-#include "core/bienvenida.h"
-#include "core/dialogo.h"
+#include "shell/arranque.h"
+#include "shell/bienvenida.h"
+#include "shell/dialogo.h"
 #include "fixture.h"
 #include "tests/startscreen/carpeta_inicio.h"
 
@@ -49,7 +49,7 @@ public:
         throw ErrorRango();
     }
 };
-Lanza *lanza = nullptr;
+QPointer<Lanza> lanza;
 
 } // namespace
 
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(CrearVentanas(pasos, &b, ventanas));
         QCOMPARE(carpeta.errores.size(), 1);
         QCOMPARE(int(ventanas.size()), 2);
-        QCOMPARE(ventanas[0].get(), static_cast<QWidget *>(lanza));
+        QCOMPARE(ventanas[0].get(), static_cast<QWidget *>(lanza.data()));
         QCOMPARE(lanza->objectName(), QStringLiteral("antes"));
         QCOMPARE(r.creadas, QStringList{QStringLiteral("Otra")});
     }

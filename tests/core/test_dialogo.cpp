@@ -1,6 +1,6 @@
 // The shared dialog: what each answer means to the caller.
 
-#include "core/dialogo.h"
+#include "shell/dialogo.h"
 #include "fixture.h"
 
 #include <QApplication>

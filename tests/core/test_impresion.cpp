@@ -1,7 +1,7 @@
 // The list reports: where every line lands, on the page grid and on paper.
 
 #include "core/almacen.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "fixture.h"
 #include "pagina_prueba.h"
 

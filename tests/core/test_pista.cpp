@@ -1,6 +1,6 @@
 // The balloon hint: its size, shape and frames, and the hint pause.
 
-#include "core/pista.h"
+#include "shell/pista.h"
 
 #include <QApplication>
 #include <QFontMetrics>

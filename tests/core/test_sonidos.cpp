@@ -1,6 +1,6 @@
 // Key click, engine sound and the processor clock: nothing here waits.
 
-#include "core/sonidos.h"
+#include "shell/sonidos.h"
 #include "fixture.h"
 #include "platform/sonido.h"
 

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(e.RamaCarrera[1], 2);
         QCOMPARE(e.RamaCarrera[2], 5);
         QCOMPARE(e.NumItinerarios, 12);
-        QCOMPARE(e.NumFamiliasComunes, 1);
+        QCOMPARE(almacen().NumFamiliasComunes, 1);
         QCOMPARE(a.NumLineasFamilias, 26);
         QCOMPARE(a.NumGruposFamilia, 9);
         QCOMPARE(a.FamiliasGrupo[0][1], 2);

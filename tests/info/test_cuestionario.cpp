@@ -1,11 +1,11 @@
 #include "datos_info.h"
 
 #include "core/escritores.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "info/area_cuestionario.h"
-#include "info/cuestionario_calculo.h"
+#include "components/cuestionario_calculo.h"
 #include "info/form1.h"
-#include "info/rutinas_ventana.h"
+#include "shell/rutinas_ventana.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "datos_info.h"
 
 #include "info/carga_info.h"
-#include "info/familias_fp.h"
+#include "components/familias_fp.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -25,10 +25,10 @@ void Familias()
         a.LineasFP[l] = fp[size_t(l - 1)];
         if (fp[size_t(l - 1)][0] == '-') {
             a.FamiliasFP[++a.NumFamiliasFP] = fp[size_t(l - 1)].substr(1);
-            e.LineaFamiliaFP[a.NumFamiliasFP] = l;
+            almacen().LineaFamiliaFP[a.NumFamiliasFP] = l;
         }
     }
-    e.NumFamiliasComunes = 2;
+    almacen().NumFamiliasComunes = 2;
     a.NumGruposFamilia = 9;
     for (int g = 0; g < 9; ++g) {
         a.NombresGrupoFamilia[g] = "Grupo " + std::to_string(g);
@@ -332,7 +332,7 @@ private slots:
         Almacen &a = almacen();
         CargarTextosVentana();
         CompletarTablasVentana();
-        QCOMPARE(estadoInfo().NumFamiliasComunes, 23);
+        QCOMPARE(almacen().NumFamiliasComunes, 23);
         int filas = 0;
         for (int g = 0; g < 9; ++g) {
             const FilasFamilia f = FamiliasDeGrupo(TipoEstudio::GradoSuperior, g);

@@ -1,7 +1,7 @@
 #include "datos_info.h"
 
-#include "core/impresion.h"
-#include "core/impresion_texto.h"
+#include "shell/impresion.h"
+#include "shell/impresion_texto.h"
 
 #include <QPrinter>
 #include <QProcess>

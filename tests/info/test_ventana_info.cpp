@@ -1,6 +1,6 @@
 #include "datos_info.h"
 
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "info/area_arbol.h"
 #include "info/area_detalles.h"
 #include "info/form1.h"

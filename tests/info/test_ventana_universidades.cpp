@@ -1,6 +1,6 @@
 #include "datos_info.h"
 
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "info/area_detalles.h"
 #include "info/area_fp.h"
 #include "info/area_universidades.h"
@@ -236,8 +236,8 @@ private slots:
         a.LineasFP[3] = "Ebanisteria";
         a.NumFamiliasFP = 1;
         a.FamiliasFP[1] = "Madera";
-        e.LineaFamiliaFP[1] = 1;
-        e.NumFamiliasComunes = 1;
+        almacen().LineaFamiliaFP[1] = 1;
+        almacen().NumFamiliasComunes = 1;
         a.NumGruposFamilia = 9;
         a.FamiliasGrupo[0][0] = 0;
         a.FamiliasGrupo[0][1] = 1;

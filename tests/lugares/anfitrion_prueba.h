@@ -4,7 +4,7 @@
 
 #include "core/cadenas.h"
 #include "core/textos.h"
-#include "info/lugares_navegador.h"
+#include "components/lugares_navegador.h"
 
 #include <QLabel>
 #include <QListWidget>

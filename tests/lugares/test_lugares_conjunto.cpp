@@ -4,7 +4,7 @@
 
 #include "conjunto_lugares.h"
 #include "core/cadenas.h"
-#include "info/lugares_datos.h"
+#include "components/lugares_datos.h"
 
 #include <QTest>
 

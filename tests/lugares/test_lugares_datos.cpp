@@ -2,7 +2,7 @@
 // comarcas and Madrid areas, title places, stars, report lines, hit tests.
 
 #include "fixture_lugares.h"
-#include "info/lugares_datos.h"
+#include "components/lugares_datos.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 #include "conjunto_lugares.h"
 #include "fixture_lugares.h"
 
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "core/mensajes.h"
 
 #include <QListWidget>

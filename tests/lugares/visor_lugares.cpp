@@ -7,7 +7,7 @@
 #include "anfitrion_prueba.h"
 #include "conjunto_lugares.h"
 
-#include "core/impresion.h"
+#include "shell/impresion.h"
 
 #include <QApplication>
 #include <QPrinter>

@@ -4,12 +4,13 @@
 #include "startscreen/form0.h"
 
 #include "carpeta_inicio.h"
-#include "core/pista.h"
-#include "info/rutinas_ventana.h"
+#include "shell/pista.h"
+#include "shell/rutinas_ventana.h"
 #include "modos_prueba.h"
+#include "secciones_prueba.h"
 #include "startscreen/despacho.h"
 #include "startscreen/pantalla_puertas.h"
-#include "startscreen/valores_inicio.h"
+#include "shell/valores_inicio.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -17,15 +18,22 @@
 
 namespace {
 
-struct Grabadora : DestinoSecciones {
-    QStringList pasos;
-    void Llamar(const char *v, const char *r) override { pasos << QStringLiteral("%1.%2").arg(v, r); }
-    void Mostrar(const char *v) override { pasos << QStringLiteral("mostrar %1").arg(v); }
-    void Visible(const char *, const char *, bool) override {}
-    void Alinear(const char *, const char *) override {}
-    void Temporizador(const char *, const char *, bool) override {}
-    void OcultarInicio() override { pasos << QStringLiteral("ocultar form0"); }
-    void MostrarAsistente() override { pasos << QStringLiteral("asistente"); }
+// The sections behind the doors.
+struct Secciones {
+    Info info;
+    Educacion educacion;
+    Simple asistente{secciones().Asistente}, certificados{secciones().Certificados};
+    Secciones() { llamadas.clear(); }
+    QStringList visibles() const
+    {
+        QStringList v;
+        const std::pair<const char *, const QWidget *> todas[] = {
+            {"Info", &info}, {"Educacion", &educacion}, {"Asistente", &asistente}, {"Certificados", &certificados}};
+        for (auto [n, w] : todas)
+            if (w->isVisible())
+                v << QString::fromLatin1(n);
+        return v;
+    }
 };
 
 struct Respuestas {
@@ -53,7 +61,7 @@ const std::map<int, std::string> textos = {
 struct Inicio {
     CarpetaPrueba carpeta;
     PantallaPrueba pantalla;
-    Grabadora destino;
+    Secciones destino;
     std::unique_ptr<Tform0> f;
     explicit Inicio(FicherosInicio fi = {})
     {
@@ -65,7 +73,6 @@ struct Inicio {
         EscribirFicherosInicio(carpeta, fi);
         f = std::make_unique<Tform0>();
         form0 = f.get();
-        f->PonerDestino(&destino);
         f->FormCreate();
     }
     ~Inicio()
@@ -161,21 +168,26 @@ private slots:
         QTest::addColumn<int>("pasosPiloto");
         QTest::addColumn<bool>("segundoTexto");
         QTest::addColumn<QString>("puerta");
-        QTest::addColumn<QStringList>("pasos");
-        QTest::newRow("while the girl walks") << 6 << false << "LabelCarreras"
-                                              << QStringList{"Form1.BotInformacionClick", "mostrar Form1",
-                                                             "ocultar form0"};
+        QTest::addColumn<QStringList>("entradas");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::newRow("while the girl walks")
+            << 6 << false << "LabelCarreras" << QStringList{"Info.BotInformacionClick", "Info.FormActivate"}
+            << QStringList{"Info"};
         QTest::newRow("with the second bubble text") << 20 << true << "LabelCuesE"
-                                                     << QStringList{"ocultar form0", "mostrar Form2"};
-        QTest::newRow("the assistant") << 20 << false << "LabelAsistente" << QStringList{"asistente"};
+                                                     << QStringList{"Educacion.EntrarCuestionario"}
+                                                     << QStringList{"Educacion"};
+        QTest::newRow("the assistant") << 20 << false << "LabelAsistente" << QStringList{}
+                                       << QStringList{"Asistente"};
     }
     void puerta()
     {
         QFETCH(int, pasosPiloto);
         QFETCH(bool, segundoTexto);
         QFETCH(QString, puerta);
-        QFETCH(QStringList, pasos);
+        QFETCH(QStringList, entradas);
+        QFETCH(QStringList, visibles);
         Inicio i;
+        i.f->show();
         for (int k = 0; k < pasosPiloto; ++k)
             i.f->pilotoTimer();
         if (segundoTexto)
@@ -197,10 +209,15 @@ private slots:
         QVERIFY(i.f->TimerZoom.isActive());
         for (int k = 0; k < 10; ++k)
             i.f->TimerZoomTimer();
-        QVERIFY(i.destino.pasos.isEmpty());
+        QVERIFY(llamadas.isEmpty());
+        QVERIFY(i.destino.visibles().isEmpty());
         i.f->TimerZoomTimer();
         QVERIFY(!i.f->TimerZoom.isActive());
-        QCOMPARE(i.destino.pasos.mid(0, pasos.size()), pasos);
+        QCOMPARE(llamadas, entradas);
+        QCOMPARE(i.destino.visibles(), visibles);
+        // The assistant is shown over the start screen, which takes no clicks.
+        QCOMPARE(i.f->isVisible(), puerta == "LabelAsistente");
+        QCOMPARE(i.f->isEnabled(), puerta != "LabelAsistente");
         const int seccion = puerta == "LabelCarreras" ? 1 : puerta == "LabelCuesE" ? 9 : 11;
         QCOMPARE(inicio().SeccionElegida, seccion);
         QCOMPARE(almacen().DesdeAsistente, puerta == "LabelAsistente");
@@ -210,8 +227,10 @@ private slots:
     {
         Inicio i;
         almacen().PasoAyuda = 4;
+        i.f->show();
         QTest::mouseClick(i.f->ImageDejar, Qt::LeftButton);
-        QCOMPARE(i.destino.pasos, (QStringList{"ocultar form0", "mostrar Certifica"}));
+        QCOMPARE(i.destino.visibles(), QStringList{"Certificados"});
+        QVERIFY(!i.f->isVisible());
         QCOMPARE(almacen().PasoAyuda, 0);
     }
 

@@ -1,30 +1,52 @@
 // The door screen's state: the walker, a door, the zoom, and the dispatch
-// table against a recorder.
+// to the section windows.
 
 #include "startscreen/despacho.h"
 #include "startscreen/puertas.h"
 
+#include "secciones_prueba.h"
+
 #include "core/almacen.h"
+#include "shell/lista_imagenes.h"
+#include "shell/secciones.h"
 
 #include <QTest>
 
 namespace {
 
-struct Grabadora : DestinoSecciones {
-    QStringList pasos;
-    void Llamar(const char *v, const char *r) override { pasos << QStringLiteral("%1.%2").arg(v, r); }
-    void Mostrar(const char *v) override { pasos << QStringLiteral("mostrar %1").arg(v); }
-    void Visible(const char *v, const char *c, bool s) override
+struct Inicio : QWidget, EntradasInicio {
+    Inicio() { secciones().Inicio.Poner(this, this); }
+    void MostrarInicio() override { show(); }
+    void Terminar() override {}
+    const TImageList &ImagenesChica() const override { return lista; }
+    const TImageList &ImagenesIconos() const override { return lista; }
+    TImageList lista;
+};
+struct Ventanas {
+    Inicio inicio;
+    Info info;
+    Educacion educacion;
+    GradoMedio gradoMedio;
+    Pcpi pcpi;
+    Profesiones profesiones;
+    Simple catalogo{secciones().Catalogo}, asistente{secciones().Asistente};
+    Ventanas()
     {
-        pasos << QStringLiteral("%1.%2 %3").arg(v, c, s ? "visible" : "oculto");
+        llamadas.clear();
+        inicio.show();
     }
-    void Alinear(const char *v, const char *c) override { pasos << QStringLiteral("alinear %1.%2").arg(v, c); }
-    void Temporizador(const char *v, const char *t, bool a) override
+    // The windows on screen, by name.
+    QStringList visibles() const
     {
-        pasos << QStringLiteral("%1.%2 %3").arg(v, t, a ? "activo" : "parado");
+        QStringList v;
+        const std::pair<const char *, const QWidget *> todas[] = {
+            {"Inicio", &inicio}, {"Info", &info}, {"Educacion", &educacion}, {"GradoMedio", &gradoMedio},
+            {"Pcpi", &pcpi}, {"Profesiones", &profesiones}, {"Catalogo", &catalogo}, {"Asistente", &asistente}};
+        for (auto [n, w] : todas)
+            if (w->isVisible())
+                v << QString::fromLatin1(n);
+        return v;
     }
-    void OcultarInicio() override { pasos << QStringLiteral("ocultar form0"); }
-    void MostrarAsistente() override { pasos << QStringLiteral("asistente, form0 desactivado"); }
 };
 
 } // namespace
@@ -162,54 +184,85 @@ private slots:
     {
         QTest::addColumn<int>("seccion");
         QTest::addColumn<bool>("heli");
-        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("entradas");
+        QTest::addColumn<QStringList>("visibles");
         QTest::newRow("1 degrees") << 1 << true
-                                   << QStringList{"Form1.BotInformacionClick", "mostrar Form1", "ocultar form0"};
-        QTest::newRow("2 catalogue") << 2 << true << QStringList{"mostrar FormCat", "ocultar form0"};
-        QTest::newRow("3 FP superior") << 3 << true
-                                       << QStringList{"Form1.LabelFP1 visible", "Form1.LabelFP2 visible",
-                                                      "Form1.PanelFP visible", "mostrar Form1", "ocultar form0"};
-        QTest::newRow("4 itineraries") << 4 << true
-                                       << QStringList{"ocultar form0", "mostrar Form2", "Form2.BotItinerarios visible",
-                                                      "Form2.BotExplica visible", "Form2.botCuestio oculto"};
-        QTest::newRow("5 FP medio, first time") << 5 << true
-                                                << QStringList{"ocultar form0", "Form3.heli activo", "mostrar Form3"};
-        QTest::newRow("5 FP medio, no intro") << 5 << false
-                                              << QStringList{"ocultar form0", "Form3.heli parado", "mostrar Form3"};
-        QTest::newRow("6 PCPI") << 6 << true
-                                << QStringList{"ocultar form0", "FIniPro.ListSelFp visible", "FIniPro.BotLug visible",
-                                               "FIniPro.BotRetrocederFP visible", "mostrar FIniPro"};
-        QTest::newRow("7 professions") << 7 << true
-                                       << QStringList{"profe.BotCuestioClick", "mostrar profe", "ocultar form0"};
+                                   << QStringList{"Info.BotInformacionClick", "Info.FormActivate"}
+                                   << QStringList{"Info"};
+        QTest::newRow("2 catalogue") << 2 << true << QStringList{} << QStringList{"Catalogo"};
+        QTest::newRow("3 FP superior") << 3 << true << QStringList{"Info.MostrarFPSuperior", "Info.FormActivate"}
+                                       << QStringList{"Info"};
+        QTest::newRow("4 itineraries") << 4 << true << QStringList{"Educacion.EntrarItinerarios"}
+                                       << QStringList{"Educacion"};
+        QTest::newRow("5 FP medio, first time") << 5 << true << QStringList{"GradoMedio.EntrarMenu(true)"}
+                                                << QStringList{"GradoMedio"};
+        QTest::newRow("5 FP medio, no intro") << 5 << false << QStringList{"GradoMedio.EntrarMenu(false)"}
+                                              << QStringList{"GradoMedio"};
+        QTest::newRow("6 PCPI") << 6 << true << QStringList{"Pcpi.EntrarTitulos"} << QStringList{"Pcpi"};
+        QTest::newRow("7 professions") << 7 << true << QStringList{"Profesiones.BotCuestioClick"}
+                                       << QStringList{"Profesiones"};
         QTest::newRow("8 qualities questionnaire")
-            << 8 << true << QStringList{"Form1.botRumboracionClick", "mostrar Form1", "ocultar form0"};
-        QTest::newRow("9 studies questionnaire")
-            << 9 << true
-            << QStringList{"ocultar form0", "mostrar Form2", "Form2.BotItinerarios oculto", "Form2.BotExplica oculto",
-                           "Form2.botCuestio visible", "alinear Form2.degradeIti"};
-        QTest::newRow("11 assistant: start screen stays") << 11 << true
-                                                          << QStringList{"asistente, form0 desactivado"};
-        QTest::newRow("10 has no door") << 10 << true << QStringList{};
+            << 8 << true << QStringList{"Info.botRumboracionClick", "Info.FormActivate"} << QStringList{"Info"};
+        QTest::newRow("9 studies questionnaire") << 9 << true << QStringList{"Educacion.EntrarCuestionario"}
+                                                 << QStringList{"Educacion"};
+        QTest::newRow("11 assistant: start screen stays")
+            << 11 << true << QStringList{} << QStringList{"Inicio", "Asistente"};
+        QTest::newRow("10 has no door") << 10 << true << QStringList{} << QStringList{"Inicio"};
     }
     void despacho()
     {
         QFETCH(int, seccion);
         QFETCH(bool, heli);
-        QFETCH(QStringList, pasos);
+        QFETCH(QStringList, entradas);
+        QFETCH(QStringList, visibles);
         Almacen &a = almacen();
+        a.DesdeAsistente = false;
         a.HayIntroHelicoptero = heli;
         a.ModoCuestionarioGM = true;
+        a.AvisoTitulosGM = false;
+        a.ModoTitulos = false;
         a.PasoAyuda = 5;
-        Grabadora g;
-        QCOMPARE(Despachar(seccion, g), seccion != 10);
-        QCOMPARE(g.pasos, pasos);
+        Ventanas v;
+        QCOMPARE(Despachar(seccion), seccion != 10);
+        QCOMPARE(llamadas, entradas);
+        QCOMPARE(v.visibles(), visibles);
+        // The assistant is shown over a start screen that takes no clicks.
+        QCOMPARE(v.inicio.isEnabled(), seccion != 11);
         QCOMPARE(a.DesdeAsistente, seccion == 11);
         QCOMPARE(a.AvisoTitulosGM, seccion == 5 && heli);
         QCOMPARE(a.ModoCuestionarioGM, !(seccion == 5 && heli));
         QCOMPARE(a.ModoTitulos, seccion == 6);
         QCOMPARE(a.PasoAyuda, seccion == 6 ? 0 : 5);
     }
+
+    // An empty section window takes the student back on Esc: to the
+    // assistant while it is active, else to the start screen.
+    void vueltaDeVentanaVacia_data()
+    {
+        QTest::addColumn<bool>("desdeAsistente");
+        QTest::newRow("from the doors") << false;
+        QTest::newRow("from the assistant") << true;
+    }
+    void vueltaDeVentanaVacia()
+    {
+        QFETCH(bool, desdeAsistente);
+        Ventanas v;
+        almacen().DesdeAsistente = desdeAsistente;
+        QVERIFY(Despachar(2));
+        QTest::keyClick(&v.catalogo, Qt::Key_Escape);
+        QCOMPARE(v.visibles(), desdeAsistente ? QStringList{"Asistente"} : QStringList{"Inicio"});
+    }
+
+    // A window that is gone is skipped, never called.
+    void ventanaDesaparecida()
+    {
+        {
+            Info info;
+        }
+        QVERIFY(!secciones().Info);
+        QVERIFY(Despachar(1));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPuertas)
+QTEST_MAIN(TestPuertas)
 #include "test_puertas.moc"

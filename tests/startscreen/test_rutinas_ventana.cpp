@@ -1,11 +1,11 @@
 // The shell routines every window shares.
 
-#include "info/rutinas_ventana.h"
+#include "shell/rutinas_ventana.h"
 
 #include "core/almacen.h"
 #include "modos_prueba.h"
 #include "platform/sonido.h"
-#include "core/sonidos.h"
+#include "shell/sonidos.h"
 #include "startscreen/form0.h"
 #include "tests/core/fixture.h"
 

@@ -1,10 +1,9 @@
-#include "info/familias_fp.h"
+#include "components/familias_fp.h"
 
 #include "core/cadenas.h"
 #include "core/textos.h"
-#include "info/area_detalles.h"
-#include "info/estado_info.h"
-#include "startscreen/lista_imagenes.h"
+#include "shell/controles.h"
+#include "shell/lista_imagenes.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -41,14 +40,14 @@ DatosTipo Datos(TipoEstudio t)
         return {a.NombresGrupoFamiliaGM, a.FamiliasGrupoGM, a.LineasFP2, a.NumLineasFP2,
                 a.FamiliasFP2,           a.NumFamiliasFP2,  a.LineaFamiliaFP2};
     return {a.NombresGrupoFamilia, a.FamiliasGrupo, a.LineasFP, a.NumLineasFP,
-            a.FamiliasFP,          a.NumFamiliasFP, estadoInfo().LineaFamiliaFP};
+            a.FamiliasFP,          a.NumFamiliasFP, a.LineaFamiliaFP};
 }
 
 // Headings before the first "|" one (the applied-arts families).
 int FamiliasComunes(TipoEstudio t)
 {
     if (t == TipoEstudio::GradoSuperior)
-        return estadoInfo().NumFamiliasComunes;
+        return almacen().NumFamiliasComunes;
     const DatosTipo d = Datos(t);
     for (int k = 1; k <= d.numCabeceras; ++k)
         if (!d.cabeceras[k].empty() && d.cabeceras[k][1] == '|')

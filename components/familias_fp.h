@@ -4,7 +4,7 @@
 // choice of a title, which goes to the host window. One component for FP
 // grado superior (main information window) and grado medio.
 
-#include "info/lugares_datos.h"
+#include "components/lugares_datos.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "core/pista.h"
+#include "shell/pista.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "core/dialogo.h"
+#include "shell/dialogo.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TForm4 *Form4 = nullptr;
+QPointer<TForm4> Form4;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/bienvenida.h"
+#include "shell/bienvenida.h"
 
 #include "core/mensajes.h"
 #include "platform/ficheros.h"
@@ -11,7 +11,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-TBienvenida *Bienvenida = nullptr;
+QPointer<TBienvenida> Bienvenida;
 
 QPixmap MapaTransparente(const QImage &img)
 {

@@ -1,4 +1,4 @@
-#include "startscreen/lista_imagenes.h"
+#include "shell/lista_imagenes.h"
 
 #include "core/tipos.h"
 #include "platform/ficheros.h"

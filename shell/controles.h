@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPushButton>
 #include <QRect>
+#include <QStyledItemDelegate>
 
 // A push button with the hand cursor; BotonOculto starts hidden.
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r);
@@ -11,3 +12,11 @@ QPushButton *BotonOculto(QWidget *padre, const char *nombre, QRect r);
 
 // A font by family and point size.
 QFont Fuente(const char *familia, int puntos, bool negrita = false);
+
+// Rows of 17 pixels; rows beginning with "-" (headings) drawn maroon.
+class DibujoListSel : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+};

@@ -1,4 +1,4 @@
-#include "info/cuestionario_calculo.h"
+#include "components/cuestionario_calculo.h"
 
 #include "core/cadenas.h"
 

@@ -1,4 +1,4 @@
-#include "info/estrellas.h"
+#include "components/estrellas.h"
 
 #include "core/almacen.h"
 

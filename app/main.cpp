@@ -1,5 +1,5 @@
-#include "core/aplicacion.h"
-#include "core/arranque.h"
+#include "shell/aplicacion.h"
+#include "shell/arranque.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "core/aplicacion.h"
+#include "shell/aplicacion.h"
 
 #include "core/mensajes.h"
 

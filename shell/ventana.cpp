@@ -1,4 +1,4 @@
-#include "core/ventana.h"
+#include "shell/ventana.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The small splash window shown while the program creates its windows.
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -17,7 +18,7 @@ public:
 };
 
 // The one splash of the program; the start screen closes it.
-extern TBienvenida *Bienvenida;
+extern QPointer<TBienvenida> Bienvenida;
 
 // A bitmap drawn as transparent: its bottom-left pixel's colour becomes clear.
 QPixmap MapaTransparente(const QImage &img);

@@ -1,7 +1,7 @@
-#include "info/lugares_navegador.h"
+#include "components/lugares_navegador.h"
 
 #include "core/cadenas.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 #include "core/textos.h"
 
 #include <QApplication>

@@ -1,11 +1,12 @@
-#include "info/rutinas_ventana.h"
+#include "shell/rutinas_ventana.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
-#include "core/dialogo.h"
-#include "core/sonidos.h"
+#include "shell/dialogo.h"
+#include "shell/sonidos.h"
 #include "core/textos.h"
-#include "startscreen/form0.h"
+#include "shell/lista_imagenes.h"
+#include "shell/secciones.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -105,8 +106,8 @@ void AyudaTecleada::TimerAyudaTimer()
     // The click is "synchronous": its tick lasts as long as the sound.
     if (timer_.isActive())
         timer_.setInterval(std::max(200, espera));
-    if (form0)
-        form0->ImageList1.GetBitmap(k - 1, a.BmpFotograma);
+    if (EntradasInicio *inicio = secciones().Inicio.get())
+        inicio->ImagenesChica().GetBitmap(k - 1, a.BmpFotograma);
     MostrarFotograma(chica_);
 }
 
@@ -151,14 +152,15 @@ bool FormCloseQuery()
     preguntando = false;
     if (!si)
         return false;
-    if (form0) {
-        form0->show();
-        form0->raise();
+    QWidget *inicio = secciones().Inicio.Ventana();
+    if (inicio) {
+        inicio->show();
+        inicio->raise();
     }
     if (almacen().PantallaCambiada)
         RestaurarResolucion();
-    if (form0)
-        form0->Terminar();
+    if (EntradasInicio *e = secciones().Inicio.get())
+        e->Terminar();
     else
         QCoreApplication::exit(0);
     return true;

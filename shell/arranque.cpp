@@ -1,8 +1,8 @@
-#include "core/arranque.h"
+#include "shell/arranque.h"
 
 #include "core/almacen.h"
-#include "core/bienvenida.h"
-#include "core/pista.h"
+#include "shell/bienvenida.h"
+#include "shell/pista.h"
 #include "platform/instancia.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // for the three study kinds; the host window provides what is its own
 // through AnfitrionLugares.
 
-#include "info/estrellas.h"
-#include "info/lugares_datos.h"
+#include "components/estrellas.h"
+#include "components/lugares_datos.h"
 
 #include <QImage>
 #include <QLabel>

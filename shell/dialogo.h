@@ -2,6 +2,7 @@
 // The small modal dialog that the windows share: a yes/no question, the
 // student's name for a report, and the catalogue's choice of print layout.
 
+#include <QPointer>
 #include <QDialog>
 
 class QLabel;
@@ -32,7 +33,7 @@ protected:
     void FormClose();
 };
 
-extern TForm4 *Form4;
+extern QPointer<TForm4> Form4;
 
 // Yes/no question; a second line only when segunda is not empty.
 bool PreguntarSiNo(const QString &pregunta, const QString &segunda = {});

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +24,7 @@ struct PasoCreacion {
 // Builds a window and runs its creation handler guarded: an error shows the
 // error box, the rest of the handler is skipped and the window exists anyway.
 template <class T>
-std::function<QWidget *()> Creador(T *&global)
+std::function<QWidget *()> Creador(QPointer<T> &global)
 {
     return [&global]() -> QWidget * {
         auto *v = new T();

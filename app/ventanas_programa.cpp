@@ -1,7 +1,7 @@
 // The program's windows in the order the start-up creates them.
 
-#include "core/arranque.h"
-#include "core/dialogo.h"
+#include "shell/arranque.h"
+#include "shell/dialogo.h"
 #include "edusystem/form2.h"
 #include "edusystem/form3.h"
 #include "guidance/certifica.h"

@@ -1,4 +1,4 @@
-#include "startscreen/valores_inicio.h"
+#include "shell/valores_inicio.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "core/impresion_texto.h"
+#include "shell/impresion_texto.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
-#include "core/impresion.h"
+#include "shell/impresion.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

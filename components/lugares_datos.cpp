@@ -1,4 +1,4 @@
-#include "info/lugares_datos.h"
+#include "components/lugares_datos.h"
 
 #include "core/cadenas.h"
 

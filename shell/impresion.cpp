@@ -1,4 +1,4 @@
-#include "core/impresion.h"
+#include "shell/impresion.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"

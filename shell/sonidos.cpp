@@ -1,4 +1,4 @@
-#include "core/sonidos.h"
+#include "shell/sonidos.h"
 
 #include "platform/ficheros.h"
 #include "platform/reloj.h"

@@ -1,0 +1,47 @@
+#include "shell/controles.h"
+
+#include <QPainter>
+
+QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(r);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QPushButton *BotonOculto(QWidget *padre, const char *nombre, QRect r)
+{
+    QPushButton *b = Boton(padre, nombre, r);
+    b->hide();
+    return b;
+}
+
+QFont Fuente(const char *familia, int puntos, bool negrita)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+void DibujoListSel::paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const
+{
+    const QString texto = i.data(Qt::DisplayRole).toString();
+    const bool elegida = op.state & QStyle::State_Selected;
+    p->save();
+    p->fillRect(op.rect, elegida ? op.palette.highlight() : op.palette.base());
+    QColor color = elegida ? op.palette.highlightedText().color() : QColor(Qt::black);
+    if (texto.startsWith(QLatin1Char('-')))
+        color = QColor(128, 0, 0);
+    p->setPen(color);
+    p->setFont(op.font);
+    p->drawText(op.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
+    p->restore();
+}
+
+QSize DibujoListSel::sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const
+{
+    return {QStyledItemDelegate::sizeHint(op, i).width(), 17};
+}

@@ -1,0 +1,134 @@
+#pragma once
+// How a window reaches the others. Each section window offers its ways in
+// as member functions of one of these interfaces and enters itself in the
+// table when it is built; callers depend only on this layer, so a wrong
+// name does not compile. A window not built yet, or gone, reads as null.
+
+#include <QPointer>
+#include <QWidget>
+
+class TImageList;
+
+// The work a window did when it was activated: run by whoever shows it.
+class EntradaVentana {
+public:
+    virtual ~EntradaVentana() = default;
+    virtual void FormActivate() {}
+};
+
+// The start screen.
+class EntradasInicio : public EntradaVentana {
+public:
+    // The door screen shown again: the splash goes, a raised Abortar closes
+    // the program.
+    virtual void MostrarInicio() = 0;
+    // Ends the program without asking again.
+    virtual void Terminar() = 0;
+    // The help girl's frames and the 30x30 list icons.
+    virtual const TImageList &ImagenesChica() const = 0;
+    virtual const TImageList &ImagenesIconos() const = 0;
+};
+
+// The main information window.
+class EntradasInfo : public EntradaVentana {
+public:
+    // The university menu.
+    virtual void BotInformacionClick() = 0;
+    // The qualities and interests questionnaires.
+    virtual void botRumboracionClick() = 0;
+    // The FP grado superior families browser.
+    virtual void MostrarFPSuperior() = 0;
+};
+
+// The education-system window.
+class EntradasEducacion : public EntradaVentana {
+public:
+    // The schema's buttons, as the "Itinerarios posibles" door opens it.
+    virtual void EntrarItinerarios() = 0;
+    // The study questionnaire's button, as its door opens it.
+    virtual void EntrarCuestionario() = 0;
+    // The schema drawn at once (the assistant).
+    virtual void BotItinerariosClick() = 0;
+};
+
+// The FP grado medio window; helicoptero: the menu flies in.
+class EntradasGradoMedio : public EntradaVentana {
+public:
+    virtual void EntrarMenu(bool helicoptero) = 0;
+};
+
+// The PCPI screen, opened on its titles list.
+class EntradasPcpi : public EntradaVentana {
+public:
+    virtual void EntrarTitulos() = 0;
+};
+
+// The professions questionnaire, reset and started.
+class EntradasProfesiones : public EntradaVentana {
+public:
+    virtual void BotCuestioClick() = 0;
+};
+
+// The university-access window's panels; the caller shows the window.
+class EntradasAccesoUniversidad : public EntradaVentana {
+public:
+    virtual void MostrarPasarelaFP() = 0;
+    virtual void MostrarSelectividad() = 0;
+    virtual void MostrarPonderacion() = 0;
+};
+
+// Windows entered only by being shown: certificates, catalogue, statistics,
+// assistant.
+class EntradaSimple : public EntradaVentana {};
+
+// A window and the entries it offers, held without owning it.
+template <class I>
+class Enlace {
+public:
+    void Poner(QWidget *ventana, I *entradas)
+    {
+        ventana_ = ventana;
+        entradas_ = entradas;
+    }
+    I *get() const { return ventana_ ? entradas_ : nullptr; }
+    QWidget *Ventana() const { return ventana_.data(); }
+    explicit operator bool() const { return !ventana_.isNull(); }
+
+private:
+    QPointer<QWidget> ventana_;
+    I *entradas_ = nullptr;
+};
+
+struct TablaSecciones {
+    Enlace<EntradasInicio> Inicio;
+    Enlace<EntradasInfo> Info;
+    Enlace<EntradasEducacion> Educacion;
+    Enlace<EntradasGradoMedio> GradoMedio;
+    Enlace<EntradasPcpi> Pcpi;
+    Enlace<EntradaSimple> Certificados;
+    Enlace<EntradasProfesiones> Profesiones;
+    Enlace<EntradaSimple> Catalogo;
+    Enlace<EntradaSimple> Asistente;
+    Enlace<EntradasAccesoUniversidad> AccesoUniversidad;
+    Enlace<EntradaSimple> Estadisticas;
+};
+
+TablaSecciones &secciones();
+
+// Shows a window in front and runs its activation entry.
+template <class I>
+void MostrarSeccion(const Enlace<I> &e)
+{
+    QWidget *w = e.Ventana();
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (I *i = e.get())
+        i->FormActivate();
+}
+
+// Back from a section window: to the assistant while the student came from
+// it, else to the start screen (shown and brought to the front).
+void VolverDeSeccion();
