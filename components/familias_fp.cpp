@@ -1,4 +1,5 @@
 #include "components/familias_fp.h"
+#include "shell/valores_inicio.h"
 
 #include "core/cadenas.h"
 #include "core/textos.h"
@@ -256,9 +257,9 @@ void NavegadorFamilias::PonerTextos()
     ListFPExpli->setFont(times);
     Labeltitulo->setFont(times);
     Labeltitulo2->setFont(times);
-    const QString panel = a.ColorFondoPanel.isValid() ? a.ColorFondoPanel.name() : QStringLiteral("#f1d9c0");
-    const QString lista = a.ColorFondoLista.isValid() ? a.ColorFondoLista.name() : QStringLiteral("#ffefce");
-    const QString rotulo = a.ColorRotulo.isValid() ? a.ColorRotulo.name() : QStringLiteral("#800000");
+    const QString panel = inicio().ColorFondoPanel.isValid() ? inicio().ColorFondoPanel.name() : QStringLiteral("#f1d9c0");
+    const QString lista = inicio().ColorFondoLista.isValid() ? inicio().ColorFondoLista.name() : QStringLiteral("#ffefce");
+    const QString rotulo = inicio().ColorRotulo.isValid() ? inicio().ColorRotulo.name() : QStringLiteral("#800000");
     // The skin's list font would win over the widgets' own.
     ListPreFam->setStyleSheet(
         QStringLiteral("QListWidget { background: %1; font: bold 15px 'Arial'; }").arg(panel));

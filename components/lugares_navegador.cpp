@@ -1,4 +1,5 @@
 #include "components/lugares_navegador.h"
+#include "shell/valores_inicio.h"
 
 #include "core/cadenas.h"
 #include "shell/impresion.h"
@@ -197,7 +198,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     TimerEstrellas->setInterval(200);
     connect(TimerEstrellas, &QTimer::timeout, this, &NavegadorLugares::TimerEstrellasTimer);
 
-    PonerImagenes(a.BmpMapa, {}, {});
+    PonerImagenes(inicio().BmpMapa, {}, {});
     PonerTextos();
 }
 
@@ -230,12 +231,12 @@ void NavegadorLugares::PonerTextos()
     QPalette p = PanelImp->palette();
     p.setColor(QPalette::Window, tipo_ == TipoEstudio::GradoMedio ? QColor(Qt::green) : QColor(Qt::white));
     PanelImp->setPalette(p);
-    if (a.ColorFondoRejilla.isValid()) {
-        reja->setStyleSheet(QStringLiteral("QTableWidget { background: %1; }").arg(a.ColorFondoRejilla.name()));
-        ListImp->setStyleSheet(QStringLiteral("background: %1;").arg(a.ColorFondoRejilla.name()));
+    if (inicio().ColorFondoRejilla.isValid()) {
+        reja->setStyleSheet(QStringLiteral("QTableWidget { background: %1; }").arg(inicio().ColorFondoRejilla.name()));
+        ListImp->setStyleSheet(QStringLiteral("background: %1;").arg(inicio().ColorFondoRejilla.name()));
     }
-    if (a.ColorFondoPanel.isValid())
-        ListSelLugFP->setStyleSheet(QStringLiteral("background: %1;").arg(a.ColorFondoPanel.name()));
+    if (inicio().ColorFondoPanel.isValid())
+        ListSelLugFP->setStyleSheet(QStringLiteral("background: %1;").arg(inicio().ColorFondoPanel.name()));
 }
 
 void NavegadorLugares::DibujarMapaLimpio()

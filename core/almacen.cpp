@@ -2,7 +2,6 @@
 
 #include "core/cargadores.h"
 #include "core/mensajes.h"
-#include "platform/ficheros.h"
 
 #include <memory>
 
@@ -43,15 +42,6 @@ void ponerValoresIniciales(Almacen &a)
     a.RegionBajoRaton = 1;
     a.DesdeContextual = false;
 
-    a.ColorPuertaNormal = QColor(0, 0, 0);
-    a.ColorFondoDestacado = QColor(254, 208, 100);
-    a.ColorFondoLista = QColor(255, 239, 206);
-    a.ColorFondoPanel = QColor(241, 217, 192);
-    a.ColorFondoRejilla = QColor(192, 220, 206);
-    a.ColorFondoClaro = QColor(253, 236, 192);
-
-    a.BmpFotograma = QImage();
-    a.BmpChica = QImage();
     a.FalloCargaInicial = false;
     a.CarreraDesdeLista = false;
     a.EstudioDeFila = 0;
@@ -116,7 +106,7 @@ void RepartirPuntos()
             a.MapaMadrid[x][y] = uint8_t(a.PuntosRegiones[x][416 + y]);
 }
 
-void IniciarDatosComunes()
+void IniciarDatosComunes(const std::function<void()> &cargarCabecera)
 {
     if (iniciado)
         return;
@@ -126,9 +116,8 @@ void IniciarDatosComunes()
     PuedeAbrir("chica.bmp");
     try {
         RellenarPuntosEstrellas();
-        const QString ruta = BuscarFichero("chica.bmp");
-        if (ruta.isEmpty() || !a.BmpChica.load(ruta, "BMP"))
-            throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, "chica.bmp");
+        if (cargarCabecera)
+            cargarCabecera();
         CargarPuntos("puntos3");
         RepartirPuntos();
     } catch (const std::exception &) {

@@ -7,9 +7,8 @@
 #include "core/registros.h"
 #include "core/tipos.h"
 
-#include <QColor>
-#include <QImage>
 
+#include <functional>
 #include <string>
 
 struct TRectangulo {
@@ -121,11 +120,6 @@ struct Almacen {
     // Line widths.
     int32_t AnchoLinea = 0, AnchoCorto = 0, AnchoLineaFP = 0, AnchoLineaLarga = 0, AnchoPanelMapa = 0;
 
-    // Colours and pictures.
-    QColor ColorFondoDestacado, ColorFondoLista, ColorFondoPanel, ColorFondoRejilla, ColorFondoClaro,
-        ColorPuertaNormal;
-    QImage BmpChica, BmpFotograma;
-
     // Flags and counters.
     bool Abortar = false;
     bool FalloCargaInicial = false;
@@ -168,8 +162,6 @@ struct Almacen {
     std::string NombreCentro, CarpetaIdioma, CarpetaAplicacion;
     bool EdicionIdioma = false;
     int32_t AjusteFuente = 0;
-    QColor ColorFondoTitulo, ColorLetraTitulo, ColorRotulo, ColorCartel, ColorResalte;
-    QImage BmpMapa, BmpSuelo;
     bool PantallaCambiada = false;
     int32_t AnchoOriginal = 0, AltoOriginal = 0, BitsOriginal = 0;
 };
@@ -180,10 +172,10 @@ Almacen &almacen();
 // Throws the store away and makes a new, zeroed one (for tests).
 void ReiniciarAlmacen();
 
-// Start-up initialisation: widths, colours, constant tables, "chica.bmp" and
-// the pixel maps of "puntos3". Runs once; later calls do nothing until the
-// store is reset.
-void IniciarDatosComunes();
+// Start-up initialisation: widths, constant tables, the report-header picture
+// (read by cargarCabecera, which throws when it cannot) and the pixel maps of
+// "puntos3". Runs once; later calls do nothing until the store is reset.
+void IniciarDatosComunes(const std::function<void()> &cargarCabecera = {});
 
 void RellenarPuntosEstrellas();
 void RellenarCodigosZona();

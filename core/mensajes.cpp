@@ -1,22 +1,13 @@
 #include "core/mensajes.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
 #include <cstdio>
 
 namespace {
 
-void presentarPorDefecto(TipoMensaje tipo, const QString &texto)
+// Tools without windows; the program puts up its message boxes instead.
+void presentarPorDefecto(TipoMensaje, const QString &texto)
 {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        if (tipo == TipoMensaje::Error)
-            QMessageBox::critical(nullptr, QStringLiteral("Error"), texto);
-        else
-            QMessageBox::information(nullptr, QStringLiteral("Rumbora"), texto);
-    } else {
-        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-    }
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
 PresentadorMensajes &presentador()

@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "shell/valores_inicio.h"
 #include "info/area_arbol.h"
 
 #include "core/almacen.h"
@@ -233,7 +234,7 @@ void AreaArbolGrados::PonerTextos()
     ComboAgru->setPlaceholderText(Texto(373));
     ComboAgru->addItems({Texto(374), Texto(375), Texto(376), Texto(377)});
     ComboAgru->setCurrentIndex(-1);
-    PanelTree->setStyleSheet(QStringLiteral("QFrame#PanelTree { background: %1; }").arg(a.ColorFondoPanel.name()));
+    PanelTree->setStyleSheet(QStringLiteral("QFrame#PanelTree { background: %1; }").arg(inicio().ColorFondoPanel.name()));
 }
 
 void AreaArbolGrados::menunuevo1Click()

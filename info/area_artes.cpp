@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "shell/valores_inicio.h"
 #include "info/area_artes.h"
 
 #include "core/almacen.h"
@@ -93,7 +94,7 @@ void AreaArtes::PonerTextos()
     f.setBold(true);
     for (QPushButton *b : {BotArtesPlas, BotMusica, BotDanza, BotDramatico})
         b->setFont(f);
-    const QColor panel = a.ColorFondoPanel.isValid() ? a.ColorFondoPanel : QColor(Qt::white);
+    const QColor panel = inicio().ColorFondoPanel.isValid() ? inicio().ColorFondoPanel : QColor(Qt::white);
     PanelMenu4->setStyleSheet(QStringLiteral("QFrame#PanelMenu4 { background: %1; }").arg(panel.name()));
 }
 

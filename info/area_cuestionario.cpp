@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "shell/valores_inicio.h"
 #include "info/area_cuestionario.h"
 
 #include "core/almacen.h"
@@ -144,12 +145,12 @@ void DibujoResultados::paint(QPainter *p, const QStyleOptionViewItem &op, const 
     // The score column is narrower than the text's offset: its text starts near its edge.
     const int x = i.column() == 0 ? 35 : 6;
     p->drawText(op.rect.adjusted(x, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, texto);
-    const EntradasInicio *inicio = secciones().Inicio.get();
-    if (i.column() == 0 && inicio) {
+    const EntradasInicio *puertas = secciones().Inicio.get();
+    if (i.column() == 0 && puertas) {
         const int g = estadoInfo().Ranking[i.row() + 1];
         const int k = IconoItinerario(g);
-        if (k >= 0 && k < inicio->ImagenesIconos().Count())
-            inicio->ImagenesIconos().Draw(*p, op.rect.left(), op.rect.top(), k);
+        if (k >= 0 && k < puertas->ImagenesIconos().Count())
+            puertas->ImagenesIconos().Draw(*p, op.rect.left(), op.rect.top(), k);
     }
     p->restore();
 }
@@ -266,10 +267,10 @@ void AreaCuestionario::PonerTextos()
     ListCua->setFont(Fuente("Times New Roman", 13 + a.AjusteFuente));
     Listint->setFont(Fuente("Times New Roman", 13 + a.AjusteFuente));
     ListResul->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
-    const QColor panel = a.ColorFondoPanel.isValid() ? a.ColorFondoPanel : QColor(Qt::white);
-    const QColor titulo = a.ColorFondoTitulo.isValid() ? a.ColorFondoTitulo : QColor(Qt::lightGray);
-    const QColor letra = a.ColorLetraTitulo.isValid() ? a.ColorLetraTitulo : QColor(Qt::black);
-    const QColor claro = a.ColorFondoClaro.isValid() ? a.ColorFondoClaro : QColor(Qt::white);
+    const QColor panel = inicio().ColorFondoPanel.isValid() ? inicio().ColorFondoPanel : QColor(Qt::white);
+    const QColor titulo = inicio().ColorFondoTitulo.isValid() ? inicio().ColorFondoTitulo : QColor(Qt::lightGray);
+    const QColor letra = inicio().ColorLetraTitulo.isValid() ? inicio().ColorLetraTitulo : QColor(Qt::black);
+    const QColor claro = inicio().ColorFondoClaro.isValid() ? inicio().ColorFondoClaro : QColor(Qt::white);
     Fondo(PanelMenuCon, panel);
     for (QAbstractScrollArea *l : {static_cast<QAbstractScrollArea *>(ListCua), static_cast<QAbstractScrollArea *>(Listint),
                                    static_cast<QAbstractScrollArea *>(ListResul)}) {
@@ -283,7 +284,7 @@ void AreaCuestionario::PonerTextos()
     for (QWidget *w : {static_cast<QWidget *>(PanelListCon), static_cast<QWidget *>(PanelResCon)})
         w->setStyleSheet(QStringLiteral("#%1 { background: %2; color: %3; }")
                              .arg(w->objectName(), titulo.name(), letra.name()));
-    RellenarFondo(degradecon, a.BmpSuelo);
+    RellenarFondo(degradecon, inicio().BmpSuelo);
 }
 
 void AreaCuestionario::botRumboracionClick()

@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "shell/valores_inicio.h"
 #include "info/area_detalles.h"
 
 #include "core/almacen.h"
@@ -98,14 +99,14 @@ void AreaDetallesGrado::PonerTextos()
     BotCorte->setText(Texto(111) + QStringLiteral(" - ") + Texto(296));
     BotFPGrados->setText(Texto(673));
     ListSel->setToolTip(QStringLiteral("Clic~Clic - ") + Texto(173));
-    const QString fondoTitulo = a.ColorFondoTitulo.isValid() ? a.ColorFondoTitulo.name() : QStringLiteral("#c0c0c0");
-    const QString letraTitulo = a.ColorLetraTitulo.isValid() ? a.ColorLetraTitulo.name() : QStringLiteral("#000000");
+    const QString fondoTitulo = inicio().ColorFondoTitulo.isValid() ? inicio().ColorFondoTitulo.name() : QStringLiteral("#c0c0c0");
+    const QString letraTitulo = inicio().ColorLetraTitulo.isValid() ? inicio().ColorLetraTitulo.name() : QStringLiteral("#000000");
     for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
                        static_cast<QWidget *>(PanelSel)})
         w->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; color: %3; }")
                              .arg(w->objectName(), fondoTitulo, letraTitulo));
     QPalette pal = ListSel->palette();
-    pal.setColor(QPalette::Base, a.ColorFondoPanel);
+    pal.setColor(QPalette::Base, inicio().ColorFondoPanel);
     ListSel->setPalette(pal);
     QFont f = Fuente("Verdana", 10 + a.AjusteFuente);
     RichEdit1->setFont(f);

@@ -131,7 +131,7 @@ void AreaFP::PonerTextos()
         b->setFont(f);
     for (QPushButton *b : {ButtonEstad1, ButtonEstad2, ButtonEstad3})
         b->setFont(Fuente("Times New Roman", 11 + a.AjusteFuente, true));
-    const QString panel = a.ColorFondoPanel.name();
+    const QString panel = inicio().ColorFondoPanel.name();
     for (QFrame *p : {PanelFP, PanelFpTit, PanelEstadistica})
         p->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(p->objectName(), panel));
     listSelFP->setStyleSheet(QStringLiteral("QListWidget#listSelFP { background: %1; }").arg(panel));
@@ -142,9 +142,9 @@ void AreaFP::PonerTextos()
 void AreaFP::DatosCargados()
 {
     const ValoresInicio &v = inicio();
-    Lugares->PonerImagenes(almacen().BmpMapa, v.BmpMapaC, v.BmpMapaM);
-    if (const EntradasInicio *inicio = secciones().Inicio.get())
-        Familias->Iconos = &inicio->ImagenesIconos();
+    Lugares->PonerImagenes(inicio().BmpMapa, v.BmpMapaC, v.BmpMapaM);
+    if (const EntradasInicio *puertas = secciones().Inicio.get())
+        Familias->Iconos = &puertas->ImagenesIconos();
 }
 
 void AreaFP::marcar(QPushButton *b)

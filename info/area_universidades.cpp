@@ -131,13 +131,13 @@ void AreaUniversidades::PonerTextos()
     f.setBold(true);
     for (QPushButton *b : {menunuevo1, menuCarUni3, BotMaster, Menui4, menui6, menui5})
         b->setFont(f);
-    PanelMenu->setStyleSheet(QStringLiteral("QFrame#PanelMenu { background: %1; }").arg(a.ColorFondoPanel.name()));
+    PanelMenu->setStyleSheet(QStringLiteral("QFrame#PanelMenu { background: %1; }").arg(inicio().ColorFondoPanel.name()));
     ListComunidad->setFont(Fuente("Times New Roman", 10 + a.AjusteFuente, true));
-    const QString letra = a.ColorLetraTitulo.isValid() ? a.ColorLetraTitulo.name() : QStringLiteral("#000000");
+    const QString letra = inicio().ColorLetraTitulo.isValid() ? inicio().ColorLetraTitulo.name() : QStringLiteral("#000000");
     // The skin's list font would win over the widget's own.
     ListComunidad->setStyleSheet(
         QStringLiteral("QListWidget#ListComunidad { background: %1; color: %2; font-family: 'Times New Roman'; }")
-            .arg(a.ColorFondoPanel.name(), letra));
+            .arg(inicio().ColorFondoPanel.name(), letra));
     QFont enlace = Fuente("Times New Roman", 12 + a.AjusteFuente, true);
     enlace.setUnderline(true);
     LabelMaster2->setFont(enlace);

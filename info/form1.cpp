@@ -203,7 +203,7 @@ void TForm1::FormCreate()
     e.MasterMostrado = e.TestCualidadesHecho = e.TestGustosHecho = false;
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setCursor(Qt::PointingHandCursor);
-    RellenarFondo(degradeini, a.BmpSuelo);
+    RellenarFondo(degradeini, inicio().BmpSuelo);
     RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
     RellenarFondo(TilDer, inicio().BmpMarcoDer);
 
@@ -260,15 +260,15 @@ void TForm1::ponerColores()
 {
     const Almacen &a = almacen();
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, a.ColorFondoLista);
+    pal.setColor(QPalette::Window, inicio().ColorFondoLista);
     setPalette(pal);
     QPalette fondo = degradeini->palette();
-    fondo.setColor(QPalette::Window, a.ColorFondoLista);
+    fondo.setColor(QPalette::Window, inicio().ColorFondoLista);
     degradeini->setPalette(fondo);
-    const QString rotulo = a.ColorRotulo.isValid() ? a.ColorRotulo.name() : QStringLiteral("#800000");
+    const QString rotulo = inicio().ColorRotulo.isValid() ? inicio().ColorRotulo.name() : QStringLiteral("#800000");
     LabelAno->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
     LabelAno2->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
-    payuda->setStyleSheet(QStringLiteral("QFrame#payuda { background: %1; }").arg(a.ColorFondoPanel.name()));
+    payuda->setStyleSheet(QStringLiteral("QFrame#payuda { background: %1; }").arg(inicio().ColorFondoPanel.name()));
     LabelFP2->setStyleSheet(QStringLiteral("color: white;"));
 }
 

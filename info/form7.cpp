@@ -1,4 +1,5 @@
 #include "info/form7.h"
+#include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
@@ -47,7 +48,7 @@ void TForm7::FormCreate()
 {
     move(710, 0);
     DibujarMapaLimpio();
-    const QImage &mapa = almacen().BmpMapa;
+    const QImage &mapa = inicio().BmpMapa;
     if (!mapa.isNull()) {
         MapaEstrellas->resize(mapa.size());
         setFixedSize(mapa.width(), mapa.height() + 10);
@@ -58,7 +59,7 @@ void TForm7::mostrarLienzo() { MapaEstrellas->setPixmap(QPixmap::fromImage(lienz
 
 void TForm7::DibujarMapaLimpio()
 {
-    lienzo_ = almacen().BmpMapa.convertToFormat(QImage::Format_RGB32);
+    lienzo_ = inicio().BmpMapa.convertToFormat(QImage::Format_RGB32);
     mostrarLienzo();
 }
 

@@ -3,6 +3,7 @@
 #include "core/almacen.h"
 #include "shell/bienvenida.h"
 #include "shell/pista.h"
+#include "shell/valores_inicio.h"
 #include "platform/instancia.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ int EjecutarPrograma(const std::vector<PasoCreacion> &pasos, const QString &carp
     if (!instancia.Adquirir())
         return 0;
 
-    IniciarDatosComunes();
+    IniciarDatosPrograma();
     almacen().Abortar = false;
     InstalarPistas();
 

@@ -1,4 +1,5 @@
 #include "shell/dialogo.h"
+#include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
@@ -98,7 +99,7 @@ TForm4::TForm4(QWidget *padre)
 
 void TForm4::FormCreate()
 {
-    const QColor claro = almacen().ColorFondoClaro;
+    const QColor claro = inicio().ColorFondoClaro;
     colorFondo(this, claro);
     colorFondo(PanelImprimir, claro);
     ShadowSi->setText(Texto(141));

@@ -1,4 +1,5 @@
 #include "shell/impresion.h"
+#include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
@@ -53,7 +54,7 @@ void fuente(PaginaImpresion &p, const QString &familia, int tam, bool negrita)
 void cajaCabecera(HardCopy &hc, PaginaImpresion &p, const QString &familia, double derecha)
 {
     hc.RectangleUnits(0.5, 0.1, derecha, 0.8);
-    const QImage &chica = almacen().BmpChica;
+    const QImage &chica = inicio().BmpChica;
     if (!chica.isNull())
         hc.PrintBitmap(hc.RectUnits(0.6, 0.13, 0.95, 0.68), chica);
     fuente(p, familia, 10, true);

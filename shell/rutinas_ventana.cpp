@@ -1,4 +1,5 @@
 #include "shell/rutinas_ventana.h"
+#include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
@@ -106,15 +107,15 @@ void AyudaTecleada::TimerAyudaTimer()
     // The click is "synchronous": its tick lasts as long as the sound.
     if (timer_.isActive())
         timer_.setInterval(std::max(200, espera));
-    if (EntradasInicio *inicio = secciones().Inicio.get())
-        inicio->ImagenesChica().GetBitmap(k - 1, a.BmpFotograma);
+    if (EntradasInicio *puertas = secciones().Inicio.get())
+        puertas->ImagenesChica().GetBitmap(k - 1, inicio().BmpFotograma);
     MostrarFotograma(chica_);
 }
 
 void MostrarFotograma(QLabel *imagen)
 {
     if (imagen)
-        imagen->setPixmap(QPixmap::fromImage(almacen().BmpFotograma));
+        imagen->setPixmap(QPixmap::fromImage(inicio().BmpFotograma));
 }
 
 // ---- Display mode
@@ -152,10 +153,10 @@ bool FormCloseQuery()
     preguntando = false;
     if (!si)
         return false;
-    QWidget *inicio = secciones().Inicio.Ventana();
-    if (inicio) {
-        inicio->show();
-        inicio->raise();
+    QWidget *puertas = secciones().Inicio.Ventana();
+    if (puertas) {
+        puertas->show();
+        puertas->raise();
     }
     if (almacen().PantallaCambiada)
         RestaurarResolucion();

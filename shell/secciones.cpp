@@ -14,8 +14,8 @@ void VolverDeSeccion()
     if (almacen().DesdeAsistente && s.Asistente) {
         s.Asistente.Ventana()->show();
         s.Asistente.Ventana()->raise();
-    } else if (QWidget *inicio = s.Inicio.Ventana()) {
-        inicio->show();
-        inicio->raise();
+    } else if (QWidget *puertas = s.Inicio.Ventana()) {
+        puertas->show();
+        puertas->raise();
     }
 }

@@ -1,5 +1,9 @@
 #include "shell/valores_inicio.h"
 
+#include "core/almacen.h"
+#include "core/cargadores.h"
+#include "platform/ficheros.h"
+
 #include <memory>
 
 namespace {
@@ -13,3 +17,12 @@ std::unique_ptr<ValoresInicio> &valores()
 ValoresInicio &inicio() { return *valores(); }
 
 void ReiniciarValoresInicio() { valores() = std::make_unique<ValoresInicio>(); }
+
+void IniciarDatosPrograma()
+{
+    IniciarDatosComunes([] {
+        const QString ruta = BuscarFichero("chica.bmp");
+        if (ruta.isEmpty() || !inicio().BmpChica.load(ruta, "BMP"))
+            throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, "chica.bmp");
+    });
+}

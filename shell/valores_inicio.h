@@ -1,14 +1,23 @@
 #pragma once
-// Program-wide values that the start screen sets once at creation and every
-// window reads: the theme's pictures, the web addresses of the settings, the
-// theme letter, the animation switch and the pace of the walk-through.
+// Program-wide values of the windows: the fixed colours, the report-header
+// picture and the help girl's current frame, and what the start screen sets
+// once at creation and every window reads: the theme's colours and
+// pictures, the web addresses of the settings, the theme letter, the
+// animation switch and the pace of the walk-through.
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
 #include <cstdint>
 
 struct ValoresInicio {
+    QColor ColorPuertaNormal{0, 0, 0}, ColorFondoDestacado{254, 208, 100}, ColorFondoLista{255, 239, 206},
+        ColorFondoPanel{241, 217, 192}, ColorFondoRejilla{192, 220, 206}, ColorFondoClaro{253, 236, 192};
+    QImage BmpChica, BmpFotograma;
+    // The theme's.
+    QColor ColorFondoTitulo, ColorLetraTitulo, ColorRotulo, ColorCartel, ColorResalte;
+    QImage BmpMapa, BmpSuelo;
     char LetraTema = 'M';
     bool AnimacionActivada = false;
     int32_t VersionDirectX = -1;
@@ -24,3 +33,7 @@ ValoresInicio &inicio();
 
 // A fresh set of values (tests).
 void ReiniciarValoresInicio();
+
+// The store's start-up initialisation with the report-header picture
+// "chica.bmp" read into BmpChica.
+void IniciarDatosPrograma();

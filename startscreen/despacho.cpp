@@ -31,8 +31,8 @@ protected:
             s.Asistente.Ventana()->raise();
         } else {
             almacen().DesdeAsistente = false;
-            if (EntradasInicio *inicio = secciones().Inicio.get())
-                inicio->MostrarInicio();
+            if (EntradasInicio *puertas = secciones().Inicio.get())
+                puertas->MostrarInicio();
         }
         return true;
     }

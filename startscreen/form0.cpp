@@ -131,11 +131,11 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre)
     for (int i = 0; i < 10; ++i) {
         EtiquetaActiva *puerta = p.Puertas[i];
         connect(puerta, &EtiquetaActiva::Pulsado, this, manejadores[i]);
-        connect(puerta, &EtiquetaActiva::Movido, this, [puerta] { ColorFondo(puerta, almacen().ColorResalte); });
+        connect(puerta, &EtiquetaActiva::Movido, this, [puerta] { ColorFondo(puerta, inicio().ColorResalte); });
     }
     connect(LabelDejar, &EtiquetaActiva::Pulsado, this, &Tform0::LabelDejarClick);
     connect(ImageDejar, &EtiquetaActiva::Pulsado, this, &Tform0::LabelDejarClick);
-    connect(LabelDejar, &EtiquetaActiva::Movido, this, [this] { ColorLetra(LabelDejar, almacen().ColorResalte); });
+    connect(LabelDejar, &EtiquetaActiva::Movido, this, [this] { ColorLetra(LabelDejar, inicio().ColorResalte); });
     connect(mosaico, &EtiquetaActiva::Movido, this, &Tform0::restaurarColores);
     connect(ImageTodo, &EtiquetaActiva::Movido, this, &Tform0::restaurarColores);
     connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
@@ -177,14 +177,14 @@ void Tform0::FormCreate()
     aplicarPiel();
 
     const FilaTema &tema = FilaDeTema(v.LetraTema);
-    a.ColorCartel = tema.cartel;
-    a.ColorFondoTitulo = tema.fondoTitulo;
-    a.ColorLetraTitulo = tema.letraTitulo;
-    a.ColorRotulo = tema.rotuloColor;
-    a.ColorResalte = tema.resalte;
+    inicio().ColorCartel = tema.cartel;
+    inicio().ColorFondoTitulo = tema.fondoTitulo;
+    inicio().ColorLetraTitulo = tema.letraTitulo;
+    inicio().ColorRotulo = tema.rotuloColor;
+    inicio().ColorResalte = tema.resalte;
     a.SinAnimacion = true;
 
-    for (auto [nombre, img] : {std::pair<const char *, QImage *>{"mapa", &a.BmpMapa},
+    for (auto [nombre, img] : {std::pair<const char *, QImage *>{"mapa", &inicio().BmpMapa},
                                {"mapac", &v.BmpMapaC},
                                {"mapam", &v.BmpMapaM}}) {
         if (!cargarDibujo(nombre, *img)) {
@@ -193,7 +193,7 @@ void Tform0::FormCreate()
         }
     }
     QImage rotulo, imagen;
-    for (auto [nombre, img] : {std::pair<const char *, QImage *>{tema.suelo, &a.BmpSuelo},
+    for (auto [nombre, img] : {std::pair<const char *, QImage *>{tema.suelo, &inicio().BmpSuelo},
                                {tema.rotulo, &rotulo},
                                {tema.marcoDer, &v.BmpMarcoDer},
                                {tema.marcoIzq, &v.BmpMarcoIzq},
@@ -262,7 +262,7 @@ void Tform0::FormCreate()
 
     a.HayIntroHelicoptero = true;
     a.DesdeItinerarios = false;
-    ColorFondo(PanelAyuda, a.ColorFondoPanel);
+    ColorFondo(PanelAyuda, inicio().ColorFondoPanel);
     const QScreen *s = QGuiApplication::primaryScreen();
     a.AjusteFuente = AjusteFuentePorPpp(s ? s->logicalDotsPerInch() : 96);
     a.DesdeAsistente = false;
@@ -315,7 +315,7 @@ void Tform0::AsignarTextosInicio()
     poner(LabelProfe, Texto(622) + sp + Texto(623), Texto(641));
     poner(LabelFPip, lineas({Texto(514), Texto(172), QString()}), lineas({Texto(172), Texto(584)}));
     poner(LabelDejar, lineas({Texto(587), Texto(588)}), Texto(580));
-    ColorLetra(LabelDejar, a.ColorRotulo);
+    ColorLetra(LabelDejar, inicio().ColorRotulo);
     PonerPista(ImageDejar, Texto(580));
     textoEtiqueta(LabelPresentacion,
                   lineas({Texto(14), Texto(15), Texto(183), Texto(184), QString(), Texto(7)}));
@@ -328,8 +328,8 @@ void Tform0::AsignarTextosInicio()
         l->adjustSize();
     ColorLetra(LabelCentro, Qt::black);
     ColorLetra(LabelAno, Qt::black);
-    ColorLetra(LabelCentro2, a.ColorRotulo);
-    ColorLetra(Labelano2, a.ColorRotulo);
+    ColorLetra(LabelCentro2, inicio().ColorRotulo);
+    ColorLetra(Labelano2, inicio().ColorRotulo);
     // The front labels over the shadows.
     LabelCentro2->raise();
     Labelano2->raise();
@@ -474,9 +474,9 @@ void Tform0::TimerZoomTimer()
 
 void Tform0::restaurarColores()
 {
-    ColorLetra(LabelDejar, almacen().ColorRotulo);
+    ColorLetra(LabelDejar, inicio().ColorRotulo);
     for (EtiquetaActiva *puerta : Pantalla->Puertas)
-        ColorFondo(puerta, almacen().ColorPuertaNormal);
+        ColorFondo(puerta, inicio().ColorPuertaNormal);
 }
 
 void Tform0::LabelDejarClick()
@@ -519,7 +519,7 @@ void Tform0::TimerAyudaTimer()
     const int espera = SonarTecla(true);
     if (TimerAyuda.isActive())
         TimerAyuda.setInterval(std::max(200, espera));
-    ImageList1.GetBitmap(paso, a.BmpFotograma);
+    ImageList1.GetBitmap(paso, inicio().BmpFotograma);
     MostrarFotograma(chica);
 }
 

@@ -2,6 +2,7 @@
 // longest report of the program would. Target: under 0.3 s.
 
 #include "core/almacen.h"
+#include "shell/valores_inicio.h"
 #include "shell/impresion.h"
 
 #include <QApplication>
@@ -17,8 +18,8 @@ void ImprimirTresColumnasPdf(benchmark::State &estado)
     Almacen &a = almacen();
     a.NombreCentro = "IES Valle del Ebro";
     a.Textos[175] = "Curso";
-    a.BmpChica = QImage(56, 134, QImage::Format_RGB32);
-    a.BmpChica.fill(QColor(253, 236, 192));
+    inicio().BmpChica = QImage(56, 134, QImage::Format_RGB32);
+    inicio().BmpChica.fill(QColor(253, 236, 192));
     a.LineasNegrita[0] = 26;
     for (int k = 1; k <= 26; ++k)
         a.LineasNegrita[k] = k * 50;

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "shell/valores_inicio.h"
 
 #include "shell/aplicacion.h"
 #include "core/cargadores.h"
@@ -42,7 +43,7 @@ private slots:
         QCOMPARE(a.AnchoPanelMapa, 115);
         QVERIFY(a.SinAnimacion);
         QCOMPARE(a.RegionBajoRaton, 1);
-        QCOMPARE(a.ColorFondoClaro, QColor(253, 236, 192));
+        QCOMPARE(inicio().ColorFondoClaro, QColor(253, 236, 192));
         QCOMPARE(a.RectangulosComunidades[19].X1, 130);
         QCOMPARE(a.RectangulosComunidades[19].Y2, 262);
         QCOMPARE(a.RectangulosComunidades[5].X2, 236);
@@ -71,12 +72,12 @@ private slots:
         CarpetaPrueba c;
         escribirChica(c);
         c.bytes("puntos3", registro::codificarPuntos(puntosDePrueba()));
-        IniciarDatosComunes();
+        IniciarDatosPrograma();
         const Almacen &a = almacen();
         QVERIFY(c.mensajes.isEmpty());
         QVERIFY(!a.FalloCargaInicial);
         QVERIFY(!a.Abortar);
-        QCOMPARE(a.BmpChica.size(), QSize(40, 60));
+        QCOMPARE(inicio().BmpChica.size(), QSize(40, 60));
         QCOMPARE(a.PuntosEstrellas[1].x, 102);
         QCOMPARE(a.PuntosEstrellas[19].y, 174);
         for (int x : {1, 140, 281}) {
@@ -89,7 +90,7 @@ private slots:
         }
         // A second run does nothing.
         almacen().MapaMadrid[1][1] = 250;
-        IniciarDatosComunes();
+        IniciarDatosPrograma();
         QCOMPARE(int(a.MapaMadrid[1][1]), 250);
     }
 
@@ -118,7 +119,7 @@ private slots:
                 p[100][posicion] = uint32_t(valorMalo);
             c.bytes("puntos3", registro::codificarPuntos(p));
         }
-        IniciarDatosComunes();
+        IniciarDatosPrograma();
         const Almacen &a = almacen();
         QCOMPARE(c.mensajes, QStringList{faltan});
         QVERIFY(c.errores.isEmpty());
@@ -135,7 +136,7 @@ private slots:
         CarpetaPrueba c;
         escribirChica(c);
         c.bytes("puntos3", std::string(1000, '\0'));
-        IniciarDatosComunes();
+        IniciarDatosPrograma();
         QCOMPARE(c.mensajes, QStringList{faltan});
         QVERIFY(almacen().FalloCargaInicial);
     }

@@ -3,6 +3,7 @@
 #include "shell/arranque.h"
 #include "shell/bienvenida.h"
 #include "shell/dialogo.h"
+#include "shell/valores_inicio.h"
 #include "fixture.h"
 #include "tests/startscreen/carpeta_inicio.h"
 
@@ -154,7 +155,7 @@ private slots:
     void sinDatosTerminaEnLaPantallaDeInicio()
     {
         CarpetaPrueba carpeta;
-        IniciarDatosComunes();
+        IniciarDatosPrograma();
         QVERIFY(almacen().FalloCargaInicial);
         almacen().Abortar = false;
         std::vector<std::unique_ptr<QWidget>> ventanas;

@@ -1,4 +1,5 @@
 #include "datos_info.h"
+#include "shell/valores_inicio.h"
 
 #include "shell/impresion.h"
 #include "info/area_arbol.h"
@@ -43,8 +44,8 @@ void DosGrados()
     for (int c = 1; c <= 19; ++c)
         a.LineasComunidades[c] = " 1Com" + std::to_string(c);
     estadoInfo().RamaCarrera[1] = estadoInfo().RamaCarrera[2] = 1;
-    a.BmpMapa = QImage(281, 196, QImage::Format_RGB32);
-    a.BmpMapa.fill(Qt::white);
+    inicio().BmpMapa = QImage(281, 196, QImage::Format_RGB32);
+    inicio().BmpMapa.fill(Qt::white);
     for (int c = 1; c <= 19; ++c)
         a.PuntosEstrellas[c] = {10 * c, 100};
 }

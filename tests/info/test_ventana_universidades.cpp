@@ -1,4 +1,5 @@
 #include "datos_info.h"
+#include "shell/valores_inicio.h"
 
 #include "shell/impresion.h"
 #include "info/area_detalles.h"
@@ -50,8 +51,8 @@ void Datos()
     a.LineasOtros[1] = "Piloto";
     a.AsignaturasOtros[1][1] = "-PLAN DE ESTUDIOS";
     a.AsignaturasOtros[1][2] = "Meteorologia";
-    a.BmpMapa = QImage(281, 196, QImage::Format_RGB32);
-    a.BmpMapa.fill(Qt::white);
+    inicio().BmpMapa = QImage(281, 196, QImage::Format_RGB32);
+    inicio().BmpMapa.fill(Qt::white);
 }
 
 QStringList Filas(QListWidget *l)

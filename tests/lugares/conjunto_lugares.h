@@ -4,6 +4,7 @@
 // window's recoding of the Catalan and Madrid centre lines.
 
 #include "core/almacen.h"
+#include "shell/valores_inicio.h"
 #include "core/cargadores.h"
 #include "core/textos.h"
 #include "info/carga_info.h"
@@ -53,7 +54,7 @@ inline Mapas Cargar()
     m.comunidades.load(BuscarFichero("mapa"), "BMP");
     m.comarcas.load(BuscarFichero("mapac"), "BMP");
     m.madrid.load(BuscarFichero("mapam"), "BMP");
-    a.BmpMapa = m.comunidades;
+    inicio().BmpMapa = m.comunidades;
     return m;
 }
 

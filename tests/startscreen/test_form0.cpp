@@ -122,8 +122,8 @@ private slots:
         QVERIFY(a.SinAnimacion);
         QVERIFY(!inicio().AnimacionActivada);
         QVERIFY(i.f->piloto.isActive());
-        QCOMPARE(a.ColorRotulo, QColor(255, 255, 0));
-        QCOMPARE(a.ColorResalte, QColor(255, 0, 0));
+        QCOMPARE(inicio().ColorRotulo, QColor(255, 255, 0));
+        QCOMPARE(inicio().ColorResalte, QColor(255, 0, 0));
         QCOMPARE(inicio().AnchoParte, 174);
         QCOMPARE(inicio().AltoParte, 305);
         QCOMPARE(a.AjusteFuente, 0);

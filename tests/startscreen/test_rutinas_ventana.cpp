@@ -1,6 +1,7 @@
 // The shell routines every window shares.
 
 #include "shell/rutinas_ventana.h"
+#include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
 #include "modos_prueba.h"
@@ -77,14 +78,14 @@ private slots:
         for (int n : {101, 102, 104, 108, 201, 202, 203, 204, 205, 206, 207, 208})
             almacen().Textos[n] = "t" + std::to_string(n);
 
-        Tform0 inicio;
-        form0 = &inicio;
+        Tform0 puertas;
+        form0 = &puertas;
         QImage tira(8 * 4, 4, QImage::Format_ARGB32);
         for (int k = 0; k < 8; ++k)
             for (int x = 0; x < 4; ++x)
                 for (int y = 0; y < 4; ++y)
                     tira.setPixelColor(k * 4 + x, y, QColor(k * 30, 0, 0));
-        inicio.ImageList1.Cargar(tira, 4, 4, 8);
+        puertas.ImageList1.Cargar(tira, 4, 4, 8);
 
         QWidget panel;
         QVector<QLabel *> l;
@@ -107,7 +108,7 @@ private slots:
             ayuda.TimerAyudaTimer();
             const int k = almacen().PasoAyuda;
             // A new picture of the girl every tick.
-            QCOMPARE(almacen().BmpFotograma.pixelColor(0, 0), QColor((k - 1) * 30, 0, 0));
+            QCOMPARE(inicio().BmpFotograma.pixelColor(0, 0), QColor((k - 1) * 30, 0, 0));
         }
         QVERIFY(ayuda.Timer().isActive());
         ayuda.TimerAyudaTimer();
