@@ -1156,7 +1156,7 @@ private:
             seccion("Qué estudiaré", QStringLiteral("estudio"),
                     {QStringLiteral("Primero, las materias básicas de la rama de %1; después, las propias del grado, "
                                     "con prácticas y un trabajo final.").arg(QString::fromUtf8(ramas[g.rama]))});
-            seccion("Plan de Etudios", QStringLiteral("plan"),
+            seccion("Plan de Estudios", QStringLiteral("plan"),
                     {QStringLiteral("Cuatro cursos de 60 créditos ECTS (240 en total), con prácticas externas y "
                                     "un Trabajo Fin de Grado.")});
             QStringList salidas;

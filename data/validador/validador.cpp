@@ -655,7 +655,7 @@ void perfilesGrados()
             fallo("grados.txt", int(i) + 1, "la clave es \"<<\" y un código de grado en 3, una vez");
     }
     const std::vector<std::string> titulos{"Perfil del Alumno", "Salidas Profesionales", AWin1252(QStringLiteral("Qué estudiaré")),
-                                           "Plan de Etudios"};
+                                           "Plan de Estudios"};
     for (int d = 1; d <= a.NumLineasCarreras; ++d) {
         const std::string clave = "<<" + numero(a.TablaGrados[d].Codigo, 3);
         size_t k = 0;
