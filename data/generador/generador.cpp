@@ -9,6 +9,7 @@
 #include "data/generador/cuestionarios.h"
 #include "data/generador/descripciones.h"
 #include "data/generador/fuente.h"
+#include "data/validador/ofertas.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +90,7 @@ public:
         universidades();
         carreras();
         dobles();
+        comprobarOfertas();
         comunidades();
         comarcas();
         comarcasMadrid();
@@ -447,6 +449,21 @@ private:
         for (const Nodo &n : leer(QStringLiteral("universidades.txt"))) {
             n.soloAtributos({});
             const QString cl = n.campo(0);
+            ofertas::Universidad &ou = ofertasUnis_[cl.toStdString()];
+            QStringList ensena;
+            for (const Nodo &h : n.hijos)
+                if (h.campo(0) == QLatin1String("ramas"))
+                    ensena << h.campo(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (QString r : ensena) {
+                r = r.trimmed();
+                bool esRama = false;
+                const int v = r.toInt(&esRama);
+                if (esRama && (v < 1 || v > 5))
+                    n.error(QStringLiteral("rama fuera de 1..5"));
+                esRama ? void(ou.ramas.insert(v)) : void(ou.grupos.insert(r.toStdString()));
+            }
+            if (ou.ramas.empty() && ou.grupos.empty())
+                n.error(QStringLiteral("la universidad necesita su línea \"ramas | ...\" (1..5 o claves de grupos de grados)"));
             if (universidad_.contains(cl))
                 n.error(QStringLiteral("clave repetida"));
             const int com = n.numero(1);
@@ -518,15 +535,17 @@ private:
                 if (d.tiene(QStringLiteral("fam")))
                     r.Familia = familia(d.atributo(QStringLiteral("fam")), d);
                 // Grades carry a decimal comma, so offerings are split at ";" only.
-                QStringList ofertas;
+                QStringList lista;
                 for (const QString &o : d.atributo(QStringLiteral("unis")).split(QLatin1Char(';')))
                     if (!o.trimmed().isEmpty())
-                        ofertas << o.trimmed();
-                if (ofertas.size() > 100)
+                        lista << o.trimmed();
+                if (lista.size() > 100)
                     d.error(QStringLiteral("más de 100 universidades"));
                 TListaCarrera &u = (*unis)[k], &nt = (*notas)[k];
-                for (const QString &o : ofertas) {
+                ofertas::Grado og{d.linea, clave(d.campo(1)).toStdString(), rama, d.atributo(QStringLiteral("grupo")).toStdString(), {}};
+                for (const QString &o : lista) {
                     const QStringList p = o.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                    og.universidades.push_back(p.value(0).toStdString());
                     const int lu = universidad_.value(p.value(0));
                     if (lu == 0)
                         d.error(QStringLiteral("universidad desconocida \"%1\"").arg(p.value(0)));
@@ -539,8 +558,15 @@ private:
                     ++nt.Num;
                     nt.Valores[nt.Num] = uint8_t(nota);
                 }
+                ofertasGrados_.push_back(og);
             }
         }
+        for (const auto &[cl, u] : ofertasUnis_)
+            for (const std::string &g : u.grupos)
+                if (!grupo.contains(QString::fromStdString(g)))
+                    throw ErrorFuente(QStringLiteral("universidades.txt"), 0,
+                                      QStringLiteral("%1: grupo de grados desconocido \"%2\"")
+                                          .arg(QString::fromStdString(cl), QString::fromStdString(g)));
         escribir("carreran", lineas);
         escribir("carreranb", grupos);
         escribirBytes("datgrados", registro::codificarTabla(*tabla));
@@ -559,9 +585,11 @@ private:
         std::vector<std::string> lineas;
         for (const Nodo &u : universidadesNodos_) {
             lineas.push_back(NumeroDerecha(u.numero(1), 2) + Ajustar(win(u.campo(2), u), 35));
-            if (u.hijos.size() > 25)
+            if (std::count_if(u.hijos.begin(), u.hijos.end(), [](const Nodo &h) { return h.campo(0) != QLatin1String("ramas"); }) > 25)
                 u.error(QStringLiteral("más de 25 dobles titulaciones"));
             for (const Nodo &d : u.hijos) {
+                if (d.campo(0) == QLatin1String("ramas"))
+                    continue;
                 d.soloAtributos({QStringLiteral("nota")});
                 const QStringList par = d.campo(0).split(QLatin1Char('+'));
                 if (d.campo(0).section(QLatin1Char(' '), 0, 0) != QLatin1String("doble") || par.size() != 2)
@@ -579,9 +607,22 @@ private:
                     nota = NumeroDerecha(v / 10, 2) + ',' + char('0' + v % 10);
                 }
                 lineas.push_back("    " + NumeroDerecha(ca, 3) + NumeroDerecha(cb, 3) + nota);
+                ofertasDobles_.push_back({d.linea, u.campo(0).toStdString(), clave(a).toStdString(), clave(b).toStdString()});
             }
         }
         escribir("dobles", lineas);
+    }
+
+    // Every offering is of a branch or group its university teaches.
+    void comprobarOfertas()
+    {
+        const auto f = ofertas::Fallos(ofertasUnis_, ofertasGrados_, ofertasDobles_);
+        if (f.empty())
+            return;
+        QStringList t;
+        for (const ofertas::Fallo &x : f)
+            t << QString::number(x.linea) + QStringLiteral(": ") + QString::fromStdString(x.regla);
+        throw ErrorFuente(QStringLiteral("carreras.txt y universidades.txt"), 0, t.join(QStringLiteral("; ")));
     }
 
     void comunidades()
@@ -1115,7 +1156,7 @@ private:
             seccion("Qué estudiaré", QStringLiteral("estudio"),
                     {QStringLiteral("Primero, las materias básicas de la rama de %1; después, las propias del grado, "
                                     "con prácticas y un trabajo final.").arg(QString::fromUtf8(ramas[g.rama]))});
-            seccion("Plan de Etudios", QStringLiteral("plan"),
+            seccion("Plan de Estudios", QStringLiteral("plan"),
                     {QStringLiteral("Cuatro cursos de 60 créditos ECTS (240 en total), con prácticas externas y "
                                     "un Trabajo Fin de Grado.")});
             QStringList salidas;
@@ -1150,6 +1191,9 @@ private:
     QHash<QString, int> tituloGS_, tituloGM_, tituloIP_, cabeceraGS_, cabeceraGM_;
     QHash<QString, int> universidad_;
     std::vector<Nodo> universidadesNodos_;
+    std::map<std::string, ofertas::Universidad> ofertasUnis_;
+    std::vector<ofertas::Grado> ofertasGrados_;
+    std::vector<ofertas::Doble> ofertasDobles_;
     QHash<QString, int> carrera_; // degree name -> degree code
     QHash<QString, Nodo> zonaNodo_;
     QStringList zonasOrden_;

@@ -317,6 +317,42 @@ void pcpiYCertificados()
         fallo("certifica", 0, "nueve grupos y al menos una familia");
 }
 
+// A title belongs to one level: the same name in FP (superior), FP2
+// (medio) or fpip (PCPI) is a study listed at the wrong level.
+QString nombreComparable(std::string_view l)
+{
+    QString t = ATexto(QuitaBlancos(l)).normalized(QString::NormalizationForm_D);
+    t.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return t.toCaseFolded();
+}
+
+void nivelesFP()
+{
+    const Almacen &a = almacen();
+    struct Nivel {
+        const char *fichero;
+        const char *nombre;
+        std::map<QString, int> titulos; // name -> line
+    };
+    Nivel niveles[3] = {{"fp", "grado superior", {}}, {"fp2", "grado medio", {}}, {"fpip", "PCPI", {}}};
+    for (int l = 1; l <= a.NumLineasFP; ++l)
+        if (col(a.LineasFP[l].vista(), 1) != '-')
+            niveles[0].titulos.emplace(nombreComparable(a.LineasFP[l].vista()), l);
+    for (int l = 1; l <= a.NumLineasFP2; ++l)
+        if (col(a.LineasFP2[l].vista(), 1) != '-')
+            niveles[1].titulos.emplace(nombreComparable(a.LineasFP2[l].vista()), l);
+    for (int l = 10; l <= a.NumLineasFPIP; ++l)
+        if (col(a.LineasFPIP[l].vista(), 2) != '-')
+            niveles[2].titulos.emplace(nombreComparable(a.LineasFPIP[l].vista().substr(1)), l);
+    for (int i = 1; i < 3; ++i)
+        for (int j = 0; j < i; ++j)
+            for (const auto &[nombre, linea] : niveles[i].titulos)
+                if (niveles[j].titulos.count(nombre))
+                    fallo(niveles[i].fichero, linea,
+                          std::string("el título está también en ") + niveles[j].nombre + " (" + niveles[j].fichero +
+                              " " + std::to_string(niveles[j].titulos.at(nombre)) + "): cada título es de un nivel");
+}
+
 void grados()
 {
     const Almacen &a = almacen();
@@ -655,7 +691,7 @@ void perfilesGrados()
             fallo("grados.txt", int(i) + 1, "la clave es \"<<\" y un código de grado en 3, una vez");
     }
     const std::vector<std::string> titulos{"Perfil del Alumno", "Salidas Profesionales", AWin1252(QStringLiteral("Qué estudiaré")),
-                                           "Plan de Etudios"};
+                                           "Plan de Estudios"};
     for (int d = 1; d <= a.NumLineasCarreras; ++d) {
         const std::string clave = "<<" + numero(a.TablaGrados[d].Codigo, 3);
         size_t k = 0;
@@ -749,6 +785,7 @@ int main(int argc, char **argv)
         lugares("datluggm", almacen().LugaresGM, 2);
         lugares("datlugip", almacen().LugaresIP, 3);
         titulosFP();
+        nivelesFP();
         familias();
         pcpiYCertificados();
         grados();

@@ -28,7 +28,7 @@ export const AREAS = [
   { zona: '2H', nombres: ['Moncloa-Aravaca', 'Latina'] },
   { zona: '2H', nombres: ['Carabanchel', 'Usera', 'Villaverde'] },
   { zona: '2H', nombres: ['Puente de Vallecas', 'Villa de Vallecas'] },
-  { zona: '2H', nombres: ['Moratalaz', 'Vicálvaro', 'San Blas-Canillejas'] },
+  { zona: '2H', nombres: ['Moratalaz', 'Vicálvaro', 'San Blas'] },
   { zona: '2H', nombres: ['Ciudad Lineal', 'Hortaleza', 'Barajas'] },
   { zona: '29', nombres: ['Getafe', 'Pinto'], municipios: [] },
   { zona: '29', nombres: ['Leganés', 'Alcorcón'], municipios: [] },
@@ -69,6 +69,6 @@ export const DISTRITOS = {
   'Villaverde': [-3.7, 40.345],
   'Villa de Vallecas': [-3.61, 40.36],
   'Vicálvaro': [-3.58, 40.4],
-  'San Blas-Canillejas': [-3.61, 40.43],
+  'San Blas': [-3.61, 40.43],
   'Barajas': [-3.58, 40.475],
 };

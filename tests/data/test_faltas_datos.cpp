@@ -1,0 +1,75 @@
+// Faults of the source that must stop the data set: the generator refuses
+// the first ones, the validator the others (after a clean generation).
+#include <QtTest>
+
+namespace {
+
+void Sustituir(const QString &ruta, const QString &antes, const QString &despues)
+{
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString t = QString::fromUtf8(f.readAll());
+    f.close();
+    QVERIFY2(t.contains(antes), qPrintable(antes));
+    t.replace(antes, despues);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(t.toUtf8());
+}
+
+} // namespace
+
+class TestFaltasDatos : public QObject {
+    Q_OBJECT
+private slots:
+    void faltas_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<bool>("validador");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("derecho en una politécnica")
+            << "carreras.txt" << "tribunales | fam: 2 | unis: " << "tribunales | fam: 2 | unis: UPC 5,0; " << false
+            << "UPC no enseña la rama 3 ni el grupo DER";
+        QTest::newRow("enunciado de un título quitado")
+            << "cuesgm.txt" << "tit: OMMC" << "tit: EMMA" << false << "título de grado medio desconocido \"EMMA\"";
+        QTest::newRow("título de grado superior en el medio")
+            << "fp_medio.txt" << "PELU | Peluquería |" << "PELU | Caracterización |" << true
+            << "el título está también en grado superior";
+    }
+    void faltas()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(bool, validador);
+        QFETCH(QString, mensaje);
+        QTemporaryDir d;
+        const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
+        QDir().mkpath(fuente);
+        QDir().mkpath(salida);
+        const QDir origen(QStringLiteral(RUMBORA_FUENTE));
+        for (const QString &f : origen.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QVERIFY(QFile::copy(origen.filePath(f), QDir(fuente).filePath(f)));
+        Sustituir(QDir(fuente).filePath(fichero), antes, despues);
+        QProcess gen;
+        gen.start(QStringLiteral(RUMBORA_GENERADOR), {fuente, QStringLiteral(RUMBORA_MAPAS), salida});
+        QVERIFY(gen.waitForFinished(120000));
+        const QString error = QString::fromUtf8(gen.readAllStandardError());
+        if (!validador) {
+            QCOMPARE(gen.exitCode(), 1);
+            QVERIFY2(error.contains(mensaje), qPrintable(error));
+            return;
+        }
+        QVERIFY2(gen.exitCode() == 0, qPrintable(error));
+        QProcess val;
+        val.start(QStringLiteral(RUMBORA_VALIDADOR), {salida});
+        QVERIFY(val.waitForFinished(120000));
+        const QString informe = QString::fromUtf8(val.readAllStandardOutput());
+        QCOMPARE(val.exitCode(), 1);
+        QVERIFY2(informe.contains(mensaje), qPrintable(informe));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaltasDatos)
+#include "test_faltas_datos.moc"
