@@ -40,7 +40,7 @@ export const AREAS = [
   { zona: '2A', nombres: ['Torrejón de Ardoz', 'Paracuellos de Jarama'], municipios: ['Daganzo de Arriba', 'Ajalvir', 'Fresno de Torote'] },
   { zona: '2A', nombres: ['Coslada', 'San Fernando de Henares'], municipios: ['Mejorada del Campo', 'Velilla de San Antonio', 'Loeches'] },
   { zona: '2A', nombres: ['Rivas-Vaciamadrid', 'Arganda del Rey'], municipios: ['Morata de Tajuña', 'Campo Real', 'Perales de Tajuña', 'Tielmes', 'Carabaña', 'Nuevo Baztán', 'Olmeda de las Fuentes', 'Pozuelo del Rey', 'Valdilecha', 'Orusco de Tajuña', 'Ambite', 'Villar del Olmo'] },
-  { zona: '2B', nombres: ['Pozuelo de Alarcón', 'Majadahonda'], municipios: ['Las Rozas de Madrid'] },
+  { zona: '2B', nombres: ['Pozuelo de Alarcón', 'Majadahonda', 'Las Rozas'], municipios: ['Las Rozas de Madrid'] },
   { zona: '2B', nombres: ['Boadilla del Monte', 'Villaviciosa de Odón'], municipios: ['Villanueva de la Cañada', 'Brunete', 'Villanueva del Pardillo', 'Quijorna', 'Sevilla la Nueva'] },
   { zona: '2C', nombres: ['Collado Villalba', 'Torrelodones'], municipios: ['Galapagar', 'Hoyo de Manzanares', 'Guadarrama', 'Cercedilla', 'Navacerrada', 'Moralzarzal', 'Alpedrete', 'Collado Mediano', 'Becerril de la Sierra', 'Los Molinos', 'Colmenarejo'] },
   { zona: '2C', nombres: ['S. Lorenzo de El Escorial'], municipios: ['San Lorenzo de El Escorial', 'El Escorial', 'Santa María de la Alameda', 'Valdemorillo', 'Zarzalejo', 'Fresnedillas de la Oliva', 'Robledo de Chavela', 'Valdemaqueda', 'Navalagamella'] },

@@ -292,7 +292,8 @@ function tablas(mapac, mapam) {
     nombres += a.nombres.length;
     lineasM.push([i + 1, a.zona, a.nombres.join('; ')].join('\t'));
   });
-  if (nombres > 59) throw new Error(`${nombres} nombres de áreas de Madrid`);
+  // The program's tables hold 100 names.
+  if (nombres > 100) throw new Error(`${nombres} nombres de áreas de Madrid`);
   // Which municipality went where, for review.
   const asignacion = [
     ...mapac.cat.map((f) => `${f.id} ${f.properties.name} -> ${COMARCAS[mapac.idDe.get(f.id) - 1].nombre}`),
