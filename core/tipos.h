@@ -85,7 +85,9 @@ private:
     void asignar(std::string_view s)
     {
         lon_ = static_cast<uint8_t>(s.size() < size_t(N) ? s.size() : size_t(N));
-        std::memcpy(c_.data(), s.data(), lon_);
+        // An empty view may carry a null pointer, which memcpy must not get.
+        if (lon_ > 0)
+            std::memcpy(c_.data(), s.data(), lon_);
         std::memset(c_.data() + lon_, 0, N - lon_);
     }
     uint8_t lon_ = 0;

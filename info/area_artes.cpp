@@ -61,11 +61,14 @@ AreaArtes::AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUnive
     BotArtesEsp = BotonOculto(detalles->PanelSel, "BotArtesEsp", {142, 4, 150, 30});
     BotArtesLug = BotonOculto(detalles->PanelSel, "BotArtesLug", {298, 4, 160, 30});
 
-    universidades->Menui4->installEventFilter(this);
-    universidades->PanelMenu->installEventFilter(this);
+    menui4_ = universidades->Menui4;
+    panelMenu_ = universidades->PanelMenu;
     if (ventana)
-        ventana->degradeini->installEventFilter(this);
-    detalles->ListSel->installEventFilter(this);
+        degradeini_ = ventana->degradeini;
+    listSel_ = detalles->ListSel;
+    for (QWidget *w : {menui4_.data(), panelMenu_.data(), degradeini_.data(), listSel_.data()})
+        if (w)
+            w->installEventFilter(this);
 
     connect(BotArtesPlas, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Plastica); });
     connect(BotMusica, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Musica); });
@@ -319,17 +322,25 @@ void AreaArtes::BotImprimirNClick()
         ImprimirLista(a.LineasImpresion, n, false, 12);
 }
 
+AreaArtes::~AreaArtes()
+{
+    for (QWidget *w : {menui4_.data(), panelMenu_.data(), degradeini_.data(), listSel_.data()})
+        if (w)
+            w->removeEventFilter(this);
+}
+
 bool AreaArtes::eventFilter(QObject *o, QEvent *e)
 {
     const QEvent::Type t = e->type();
-    if (o == universidades_->Menui4 && (t == QEvent::Enter || t == QEvent::MouseMove))
+    if (!o || !PanelMenu4)
+        return false;
+    if (o == menui4_ && (t == QEvent::Enter || t == QEvent::MouseMove))
         Menui4MouseMove();
-    if ((ventana_ && o == ventana_->degradeini && t == QEvent::MouseMove) ||
-        (o == universidades_->PanelMenu && t == QEvent::Hide))
+    if ((o == degradeini_ && t == QEvent::MouseMove) || (o == panelMenu_ && t == QEvent::Hide))
         PanelMenu4->hide();
     // The list's hint is about its web addresses: only while they are offered.
-    if (o == detalles_->ListSel && t == QEvent::ToolTip && estadoInfo().ModoArtes &&
-        detalles_->ListSel->cursor().shape() != Qt::PointingHandCursor)
+    if (o == listSel_ && t == QEvent::ToolTip && estadoInfo().ModoArtes &&
+        listSel_->cursor().shape() != Qt::PointingHandCursor)
         return true;
     return QObject::eventFilter(o, e);
 }

@@ -22,7 +22,7 @@ public:
     AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUniversidades *universidades,
               TForm1 *ventana);
 
-    QFrame *PanelMenu4;
+    QPointer<QFrame> PanelMenu4;
     QPushButton *BotArtesPlas, *BotMusica, *BotDanza, *BotDramatico;
     QPushButton *BotArtesTit, *BotArtesEsp, *BotArtesLug;
 
@@ -46,6 +46,8 @@ public:
     // The kind's file as loaded into LineasTrabajo2.
     static LineasArte LineasCargadas();
 
+    ~AreaArtes() override;
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -55,4 +57,7 @@ private:
     AreaUniversidades *universidades_;
     TForm1 *ventana_;
     QPointer<QObject> mapaConectado_;
+    // Widgets of other areas watched here: compared, never reached through
+    // their areas, which may be gone first when the window is torn down.
+    QPointer<QWidget> menui4_, panelMenu_, degradeini_, listSel_;
 };
