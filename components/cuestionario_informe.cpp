@@ -6,7 +6,6 @@
 #include "core/textos.h"
 #include "shell/dialogo.h"
 #include "shell/impresion.h"
-#include "shell/informe.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -147,17 +146,16 @@ bool InformeDosPaginas(const InformeCuestionario &inf, bool aDisco, const std::f
     return true;
 }
 
-bool GuardarResultado(QWidget *padre, const std::string &alumno)
+bool GuardarResultado(QWidget *padre, const std::string &alumno, const Informe &informe)
 {
     const QString ruta = dialogoGuardar()(padre, NombreFicheroSugerido(ATexto(alumno)));
     if (ruta.isEmpty()) {
         MostrarMensaje(QStringLiteral("El resultado no se ha guardado."));
         return false;
     }
-    const Almacen &a = almacen();
     std::vector<std::string> lineas;
-    for (int k = 1; k <= a.NumLineasImpresion; ++k)
-        lineas.push_back(a.LineasImpresion[k].str());
+    for (int k = 1; k <= informe.Num(); ++k)
+        lineas.push_back(informe[k].str());
     GuardarInforme(ruta, lineas);
     return true;
 }

@@ -4,6 +4,7 @@
 // one job, and the result saved to a text file the student chooses.
 
 #include "components/cuestionario_calculo.h"
+#include "shell/informe.h"
 
 #include <QString>
 
@@ -29,6 +30,6 @@ bool PedirNombreAlumno(std::string &nombre);
 // print as one job, page 2 in three columns. False when not confirmed.
 bool InformeDosPaginas(const InformeCuestionario &inf, bool aDisco, const std::function<bool()> &confirmar);
 
-// Lines 1..n of the print list saved as the result of `alumno`, in a file
+// The report's lines from 1 saved as the result of `alumno`, in a file
 // chosen in the save dialog; true only once the file is written whole.
-bool GuardarResultado(QWidget *padre, const std::string &alumno);
+bool GuardarResultado(QWidget *padre, const std::string &alumno, const Informe &informe);

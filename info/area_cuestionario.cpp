@@ -464,7 +464,7 @@ void AreaCuestionario::grabarClick()
     if (!InformeResultados(true))
         return;
     // The ranking stays in sight: the help beside it says where the file went.
-    if (!GuardarResultado(ventana_, a.NombreAlumnoCuestionario))
+    if (!GuardarResultado(ventana_, a.NombreAlumnoCuestionario, Informe()))
         return;
     if (ventana_)
         ventana_->MostrarAyuda(19);
