@@ -1,6 +1,7 @@
 #include "components/lugares_datos.h"
 
 #include "core/cadenas.h"
+#include "shell/informe.h"
 
 namespace {
 
@@ -359,15 +360,15 @@ void AnadirTituloRegionImpresion(TipoEstudio t, int r, const Listado &l)
     if (l.size() <= 0)
         return;
     Almacen &a = almacen();
-    int32_t &n = ContadorImpresion(t);
+    Informe informe(a.LineasImpresion, ContadorImpresion(t));
     auto anadir = [&](const std::string &s) {
-        ++n;
-        a.LineasImpresion[n] = s;
+        const int n = informe.Linea(s);
         a.ColumnaTelefonos[n] = "";
+        return n;
     };
-    anadir(LineaComunidadImpresion(t, r));
+    const int comunidad = anadir(LineaComunidadImpresion(t, r));
     if (Parametros(t).negritaComunidad)
-        a.LineasNegrita[4] = n;
+        informe.NegritaEn(4, comunidad);
     anadir("");
     for (int k = 0; k < l.size(); ++k)
         anadir(l.lineas[size_t(k)] + l.telefonos[size_t(k)]);

@@ -3,6 +3,7 @@
 
 #include "core/cadenas.h"
 #include "shell/impresion.h"
+#include "shell/informe.h"
 #include "core/textos.h"
 
 #include <QApplication>
@@ -563,17 +564,18 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
 
     for (int i = 1; i <= p.filasEstudio; ++i)
         a.EstudioPorFila[i] = 0;
-    int32_t &contador = ContadorImpresion(tipo_);
-    const int base = imprimir ? contador : 0;
+    // On screen the grid reads the list from line 1 and no report is counted.
+    int32_t enPantalla = 0;
+    Informe informe(a.LineasImpresion, imprimir ? ContadorImpresion(tipo_) : enPantalla);
+    const int base = informe.Num();
     const Listado l = ListarCentros(tipo_, bloque, centros, primera);
-    int n = base;
     for (int j = 0; j < l.size(); ++j) {
-        ++n;
-        a.LineasImpresion[n] = l.lineas[size_t(j)];
-        a.ColumnaTelefonos[n] = l.telefonos[size_t(j)];
+        const int k = informe.Linea(l.lineas[size_t(j)]);
+        a.ColumnaTelefonos[k] = l.telefonos[size_t(j)];
         if (p.conEstudioPorFila && l.estudios[size_t(j)] != 0)
-            a.EstudioPorFila[n - 1] = l.estudios[size_t(j)];
+            a.EstudioPorFila[k - 1] = l.estudios[size_t(j)];
     }
+    const int n = informe.Num();
     const int arriba = primera > 0 ? base + l.filaSuperior : 0;
 
     QString encabezado;
@@ -604,8 +606,6 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
     reja->verticalScrollBar()->setValue(std::min(arriba, std::max(0, n - 1)));
     if (rollo)
         anfitrion_.Rollo(1);
-    if (imprimir)
-        contador = n;
 }
 
 void NavegadorLugares::TelefonoClick()
@@ -675,8 +675,8 @@ void NavegadorLugares::ImprimirLugar()
 {
     Almacen &a = almacen();
     GuardaImpresion guarda(imprimiendo_);
-    int32_t &n = ContadorImpresion(tipo_);
-    n = 0;
+    Informe informe(a.LineasImpresion, ContadorImpresion(tipo_));
+    informe.Empezar();
     const bool mapasZona = parametros().conMapasZona && (a.EsCataluna || a.EsMadrid);
     if (mapasZona ? (a.EsCataluna ? a.ComarcaElegida < 1 : a.ZonaMadridElegida < 1)
                   : !a.ModoPoblaciones && ListSelLugFP->currentRow() < 0 && a.NumZonasRegion != 1)
@@ -691,7 +691,7 @@ void NavegadorLugares::ImprimirLugar()
     case TipoEstudio::GradoMedio: sub = Cortar(sub, 32) + nombreLugar() + " - " + AWin1252(Texto(113)); break;
     case TipoEstudio::PCPI: sub += nombreLugar() + " - " + AWin1252(Texto(172)); break;
     }
-    a.LineasImpresion[0] = sub;
+    informe.Subtitulo(sub);
     a.ColumnaTelefonos[0] = "";
     if (tipo_ == TipoEstudio::GradoSuperior) {
         // The place's own block: Catalonia and Madrid have theirs whatever
@@ -706,11 +706,14 @@ void NavegadorLugares::ImprimirLugar()
     } else {
         ListSelLugFPClick();
     }
+    const int n = informe.Num();
     if (n <= 0)
         return;
-    a.LineasNegrita[0] = tipo_ == TipoEstudio::GradoSuperior ? 2 : 0;
+    informe.ContarNegritas(tipo_ == TipoEstudio::GradoSuperior ? 2 : 0);
+    // On paper each line carries its phone; each is read before it is replaced.
+    informe.Empezar();
     for (int k = 1; k <= n; ++k)
-        a.LineasImpresion[k] = Cortar(a.LineasImpresion[k].str(), 44) + a.ColumnaTelefonos[k].str();
+        informe.Linea(Cortar(a.LineasImpresion[k].str(), 44) + a.ColumnaTelefonos[k].str());
     guarda.Terminar();
     if (!anfitrion_.ConfirmarImpresion())
         return;
@@ -726,22 +729,18 @@ void NavegadorLugares::InformeTitulo()
         return; // the PCPI window prints its title with its own report
     Almacen &a = almacen();
     GuardaImpresion guarda(imprimiendo_);
-    int32_t &n = ContadorImpresion(tipo_);
-    n = 0;
-    a.LineasNegrita.limpiar();
+    Informe informe(a.LineasImpresion, ContadorImpresion(tipo_));
+    informe.Empezar();
+    informe.BorrarNegritas();
     anfitrion_.SeccionesTitulo();
-    auto anadir = [&](const std::string &s) {
-        ++n;
-        a.LineasImpresion[n] = s;
-        a.ColumnaTelefonos[n] = "";
-    };
     const bool gs = tipo_ == TipoEstudio::GradoSuperior;
-    anadir(gs ? std::string(6, ' ') + std::string(24, '_') : std::string(34, '_'));
-    anadir("");
-    anadir("-" + MayusculasAZ(AWin1252(Texto(317))));
+    a.ColumnaTelefonos[gs ? informe.Separador(6, 24) : informe.Separador(0, 34)] = "";
+    a.ColumnaTelefonos[informe.Blanco()] = "";
+    const int centros = informe.Linea("-" + MayusculasAZ(AWin1252(Texto(317))));
+    a.ColumnaTelefonos[centros] = "";
     if (gs)
-        a.LineasNegrita[4] = n;
-    anadir("");
+        informe.NegritaEn(4, centros);
+    a.ColumnaTelefonos[informe.Blanco()] = "";
 
     std::vector<int> comunidades;
     if (a.ModoRegionesImpresion)
@@ -755,6 +754,7 @@ void NavegadorLugares::InformeTitulo()
         a.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
         AnadirTituloRegionImpresion(tipo_, c, CentrosTituloRegion(tipo_, titulo_));
     }
+    const int n = informe.Num();
 
     if (n > 150 && comunidades.size() == 19) {
         PanelImp->show();
@@ -769,13 +769,10 @@ void NavegadorLugares::InformeTitulo()
     }
     reja->hide();
     int entrada = gs ? 4 : 3;
-    int negritas = 0;
     for (int k = 1; k <= n; ++k)
-        if (a.LineasImpresion[k].vista().substr(0, 3) == "***") {
-            a.LineasNegrita[++entrada] = k;
-            ++negritas;
-        }
-    a.LineasNegrita[0] = (gs ? 4 : 3) + negritas;
+        if (informe[k].vista().substr(0, 3) == "***")
+            informe.NegritaEn(++entrada, k);
+    informe.ContarNegritas(entrada);
     anfitrion_.MostrarInforme(n);
     a.ModoRegionesImpresion = false;
     guarda.Terminar();

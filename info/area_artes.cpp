@@ -6,6 +6,7 @@
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 #include "shell/impresion.h"
+#include "shell/informe.h"
 #include "core/textos.h"
 #include "info/area_detalles.h"
 #include "info/area_universidades.h"
@@ -249,8 +250,9 @@ void AreaArtes::BotArtesLugClick()
     const LineasArte l = LugaresArte(t, LineasCargadas());
     Almacen &a = almacen();
     if (a.ModoImprimir) {
+        Informe informe;
         for (const std::string &s : l)
-            a.LineasImpresion[++a.NumLineasImpresion] = s;
+            informe.Linea(s);
         return;
     }
     llenarListSel(l);
@@ -299,25 +301,25 @@ void AreaArtes::BotImprimirNClick()
     const TipoArte t = TipoActual();
     // The whole description, whatever the mouse last rested on.
     const InformeArte inf = ConstruirInformeArte(t, LineasCargadas());
-    a.LineasImpresion[0] = a.Textos[TituloArte(t)].str();
-    a.LineasImpresion[1] = "";
-    int n = 1;
+    Informe informe;
+    informe.Empezar();
+    informe.Subtitulo(a.Textos[TituloArte(t)].str());
+    informe.OlvidarNegritas();
+    informe.Blanco();
     for (const std::string &s : inf.lineas) {
-        if (n >= TListaImpresion::ultimo)
+        if (informe.Lleno())
             break;
-        a.LineasImpresion[++n] = s;
+        if (!s.empty() && s[0] == '-')
+            informe.Negrita(s);
+        else
+            informe.Linea(s);
     }
+    const int n = informe.Num();
     detalles_->PanelSelTit->clear();
     QListWidget *lista = detalles_->ListSel;
     lista->clear();
     for (int k = 0; k <= n; ++k)
-        lista->addItem(ATexto(a.LineasImpresion[k].vista()));
-    int b = 0;
-    for (int k = 1; k <= n && b < 90; ++k)
-        if (!a.LineasImpresion[k].empty() && a.LineasImpresion[k][1] == '-')
-            a.LineasNegrita[++b] = k;
-    a.LineasNegrita[0] = b;
-    a.NumLineasImpresion = n;
+        lista->addItem(ATexto(informe[k].vista()));
     if (ConfirmarImpresion(ventana_))
         ImprimirLista(a.LineasImpresion, n, false, 12);
 }

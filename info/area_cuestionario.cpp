@@ -4,9 +4,7 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
-#include "shell/dialogo.h"
 #include "core/escritores.h"
-#include "shell/impresion.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "info/estado_info.h"
@@ -15,10 +13,6 @@
 #include "shell/lista_imagenes.h"
 #include "shell/secciones.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QPrinter>
-#include <QStandardPaths>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,36 +23,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <memory>
-
 namespace {
-
-PedidorNombre &pedidorNombre()
-{
-    static PedidorNombre p = [](const QString &inicial, QString &nombre) {
-        return PedirNombre(Texto(339), inicial, nombre);
-    };
-    return p;
-}
-
-DialogoGuardar &dialogoGuardar()
-{
-    static DialogoGuardar d = [](QWidget *padre, const QString &sugerido) {
-        QFileDialog dlg(padre);
-        dlg.setOption(QFileDialog::DontUseNativeDialog);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setFileMode(QFileDialog::AnyFile);
-        dlg.setDefaultSuffix(QStringLiteral("TXT"));
-        // Never among the program's own data files, which are found without regard to case.
-        const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dlg.setDirectory(QDir(documentos).exists() ? documentos : QDir::homePath());
-        dlg.selectFile(sugerido);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
-            return QString();
-        return dlg.selectedFiles().first();
-    };
-    return d;
-}
 
 QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
 {
@@ -74,59 +39,7 @@ void Fondo(QWidget *w, const QColor &c)
     w->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(w->objectName(), c.name()));
 }
 
-// Both pages of the report as one print job: a second job on a file
-// printer would replace the first page.
-class TrabajoContinuo : public PaginaImpresion {
-public:
-    TrabajoContinuo(PaginaImpresora &p, QPrinter &impresora) : p_(p), impresora_(impresora) {}
-    void Empezar(bool apaisado) override
-    {
-        if (!empezado_) {
-            p_.Empezar(apaisado);
-            empezado_ = true;
-            return;
-        }
-        impresora_.setPageOrientation(apaisado ? QPageLayout::Landscape : QPageLayout::Portrait);
-        p_.NuevaPagina();
-    }
-    void NuevaPagina() override { p_.NuevaPagina(); }
-    void Terminar() override {}
-    void Fin()
-    {
-        if (empezado_)
-            p_.Terminar();
-    }
-    QSize AreaImprimible() const override { return p_.AreaImprimible(); }
-    QSize PuntosPorPulgada() const override { return p_.PuntosPorPulgada(); }
-    void PonerFuente(const QFont &f) override { p_.PonerFuente(f); }
-    int AnchoTexto(const QString &s) override { return p_.AnchoTexto(s); }
-    void Texto(int x, int y, const QString &s) override { p_.Texto(x, y, s); }
-    void Linea(QPoint a, QPoint b) override { p_.Linea(a, b); }
-    void Rectangulo(const QRect &r) override { p_.Rectangulo(r); }
-    void Elipse(const QRect &r) override { p_.Elipse(r); }
-    void Imagen(const QRect &r, const QImage &img) override { p_.Imagen(r, img); }
-
-private:
-    PaginaImpresora &p_;
-    QPrinter &impresora_;
-    bool empezado_ = false;
-};
-
 } // namespace
-
-PedidorNombre InstalarPedidorNombre(PedidorNombre p)
-{
-    PedidorNombre anterior = pedidorNombre();
-    pedidorNombre() = std::move(p);
-    return anterior;
-}
-
-DialogoGuardar InstalarDialogoGuardar(DialogoGuardar d)
-{
-    DialogoGuardar anterior = dialogoGuardar();
-    dialogoGuardar() = std::move(d);
-    return anterior;
-}
 
 int IconoItinerario(int g)
 {
@@ -527,43 +440,15 @@ bool AreaCuestionario::InformeResultados(bool aDisco)
     EstadoInfo &e = estadoInfo();
     e.InformeADisco = aDisco;
     e.InformeCancelado = false;
-    QString nombre;
-    if (!pedidorNombre()(ATexto(a.NombreAlumnoCuestionario), nombre)) {
+    if (!PedirNombreAlumno(a.NombreAlumnoCuestionario)) {
         e.InformeCancelado = true;
         return false;
     }
-    a.NombreAlumnoCuestionario = AWin1252(nombre.left(45));
     const InformeCuestionario inf = ConstruirInforme(a.NombreAlumnoCuestionario, e.ResultadosCualidades,
                                                      e.ResultadosGustos, media_, rankingMedia_, e.LineasItinerarios);
-    int n = 0;
-    for (const std::string &l : inf.pagina1)
-        a.LineasImpresion[n++] = l;
-    a.NumLineasImpresion = n - 1;
-    a.LineasNegrita[0] = 3;
-    for (int k = 0; k < 3; ++k)
-        a.LineasNegrita[k + 1] = inf.negrita1[size_t(k)];
-    int e0 = n;
-    std::unique_ptr<PaginaImpresora> pagina;
-    std::unique_ptr<TrabajoContinuo> trabajo;
-    if (!aDisco) {
-        if (!ConfirmarImpresion(ventana_)) {
-            e.InformeCancelado = true;
-            return false;
-        }
-        pagina = std::make_unique<PaginaImpresora>(ImpresoraActual());
-        trabajo = std::make_unique<TrabajoContinuo>(*pagina, ImpresoraActual());
-        ImprimirLista(*trabajo, a.LineasImpresion, a.NumLineasImpresion, true, 12);
-        e0 = 0;
-    }
-    for (size_t k = 0; k < inf.pagina2.size(); ++k)
-        a.LineasImpresion[e0 + long(k)] = inf.pagina2[k];
-    a.NumLineasImpresion = e0 + int(inf.pagina2.size()) - 1;
-    a.LineasNegrita[0] = 3;
-    for (int k = 0; k < 3; ++k)
-        a.LineasNegrita[k + 1] = e0 + inf.negrita2[size_t(k)];
-    if (!aDisco) {
-        ImprimirListaTresColumnas(*trabajo, a.LineasImpresion, a.NumLineasImpresion, false);
-        trabajo->Fin();
+    if (!InformeDosPaginas(inf, aDisco, [this] { return ConfirmarImpresion(ventana_); })) {
+        e.InformeCancelado = true;
+        return false;
     }
     return true;
 }
@@ -579,16 +464,9 @@ void AreaCuestionario::grabarClick()
     const Almacen &a = almacen();
     if (!InformeResultados(true))
         return;
-    const QString ruta = dialogoGuardar()(ventana_, NombreFicheroSugerido(ATexto(a.NombreAlumnoCuestionario)));
-    if (ruta.isEmpty()) {
-        MostrarMensaje(QStringLiteral("El resultado no se ha guardado."));
-        return;
-    }
     // The ranking stays in sight: the help beside it says where the file went.
-    std::vector<std::string> lineas;
-    for (int k = 1; k <= a.NumLineasImpresion; ++k)
-        lineas.push_back(a.LineasImpresion[k].str());
-    GuardarInforme(ruta, lineas);
+    if (!GuardarResultado(ventana_, a.NombreAlumnoCuestionario, Informe()))
+        return;
     if (ventana_)
         ventana_->MostrarAyuda(19);
 }

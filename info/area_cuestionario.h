@@ -3,12 +3,10 @@
 // the two lists, their rankings and the average of both, the studies of an
 // itinerary, and the report printed or saved to a text file.
 
-#include "components/cuestionario_calculo.h"
+#include "components/cuestionario_informe.h"
 
 #include <QObject>
 #include <QStyledItemDelegate>
-
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -17,13 +15,6 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 class TForm1;
-
-// The student's name for the report; false when the student gives up.
-using PedidorNombre = std::function<bool(const QString &inicial, QString &nombre)>;
-PedidorNombre InstalarPedidorNombre(PedidorNombre p);
-// The save dialog: the chosen file, or empty when cancelled.
-using DialogoGuardar = std::function<QString(QWidget *padre, const QString &sugerido)>;
-DialogoGuardar InstalarDialogoGuardar(DialogoGuardar d);
 
 // Result cells: the itinerary's icon in the first column, text beside it.
 class DibujoResultados : public QStyledItemDelegate {

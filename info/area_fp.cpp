@@ -8,6 +8,7 @@
 #include "info/area_universidades.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
+#include "shell/informe.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/secciones.h"
 #include "shell/valores_inicio.h"
@@ -229,12 +230,9 @@ void AreaFP::mostrarLineas(const std::vector<std::string> &l, const char *fuente
 
 void AreaFP::anadirImpresion(const std::vector<std::string> &l)
 {
-    Almacen &a = almacen();
-    for (const std::string &s : l) {
-        ++a.NumLineasImpresion;
-        a.LineasImpresion[a.NumLineasImpresion] = s;
-        a.ColumnaTelefonos[a.NumLineasImpresion] = "";
-    }
+    Informe informe;
+    for (const std::string &s : l)
+        almacen().ColumnaTelefonos[informe.Linea(s)] = "";
 }
 
 void AreaFP::InfoTituloFP(int tipo, bool imprimir)
@@ -423,13 +421,18 @@ void AreaFP::SeccionesTitulo()
 {
     Almacen &a = almacen();
     const int t = a.TituloFPElegido;
-    a.LineasImpresion[0] = QuitaBlancos(a.LineasFP[t].vista()) + " (" + a.Textos[47].str() + ")";
+    Informe informe;
+    informe.Subtitulo(QuitaBlancos(a.LineasFP[t].vista()) + " (" + a.Textos[47].str() + ")");
     a.ColumnaTelefonos[0] = "";
-    anadirImpresion({Cortar("- " + a.Textos[277].str(), 22)});
-    a.LineasNegrita[1] = 1;
+    // The title report keeps bold entries 1 and 2 for these two headings.
+    const int descripcion = informe.Linea(Cortar("- " + a.Textos[277].str(), 22));
+    a.ColumnaTelefonos[descripcion] = "";
+    informe.NegritaEn(1, descripcion);
     InfoTituloFP(2, true);
-    anadirImpresion({"", Cortar("- " + a.Textos[312].str(), 32)});
-    a.LineasNegrita[2] = a.NumLineasImpresion;
+    anadirImpresion({""});
+    const int requisitos = informe.Linea(Cortar("- " + a.Textos[312].str(), 32));
+    a.ColumnaTelefonos[requisitos] = "";
+    informe.NegritaEn(2, requisitos);
     InfoTituloFP(3, true);
     anadirImpresion({""});
 }

@@ -5,6 +5,7 @@
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 #include "shell/impresion.h"
+#include "shell/informe.h"
 #include "shell/impresion_texto.h"
 #include "core/textos.h"
 #include "info/area_arbol.h"
@@ -484,9 +485,10 @@ void AreaUniversidades::BotImprimirClick()
     for (int i = 0; i < detalles_->ListSel->count(); ++i)
         filas.push_back(AWin1252(detalles_->ListSel->item(i)->text()));
     const std::vector<std::string> lineas = LineasImpresionUniversidad(u, filas);
-    for (size_t i = 0; i < lineas.size(); ++i)
-        a.LineasImpresion[long(i + 1)] = lineas[i];
-    a.NumLineasImpresion = int(lineas.size());
+    Informe informe;
+    informe.Empezar();
+    for (const std::string &l : lineas)
+        informe.Linea(l);
     a.ModoImprimir = true;
     // The print list serves this printout only; screen routines show again.
     struct Fin {

@@ -3,6 +3,7 @@
 #include "core/almacen.h"
 #include "core/cadenas.h"
 #include "info/estado_info.h"
+#include "shell/informe.h"
 
 #include <QString>
 #include <QStringList>
@@ -236,18 +237,19 @@ int CerrarInforme(const std::vector<std::string> &perfil)
     // The pointer to the weighting button is for the screen only.
     const int m = a.NumLineasImpresion - 3;
     a.LineasTrabajo2[m] = "";
-    for (int k = 0; k <= m; ++k)
-        a.LineasImpresion[k] = a.LineasTrabajo2[k];
-    int n = m + 1;
-    a.LineasImpresion[n] = std::string(13, ' ') + Cap(278);
+    Informe informe;
+    informe.Subtitulo(a.LineasTrabajo2[0].vista());
+    informe.Empezar();
+    for (int k = 1; k <= m; ++k)
+        informe.Linea(a.LineasTrabajo2[k].vista());
+    const int encabezado = informe.Linea(std::string(13, ' ') + Cap(278));
     for (const std::string &l : perfil)
-        a.LineasImpresion[++n] = l;
-    a.NumLineasImpresion = n;
+        informe.Linea(l);
     // Four bold lines: the two place titles, the requirements and the profile heading.
-    a.LineasNegrita[0] = 4;
-    a.LineasNegrita[2] = 1;
-    a.LineasNegrita[4] = m + 1;
-    return n;
+    informe.ContarNegritas(4);
+    informe.NegritaEn(2, 1);
+    informe.NegritaEn(4, encabezado);
+    return informe.Num();
 }
 
 std::vector<std::string> PartirLinea(std::string_view linea, size_t ancho)

@@ -1,7 +1,8 @@
-# Start-up, shared dialog, hints, sounds and list reports.
+# Start-up, shared dialog, hints, sounds, list reports and their builder.
 rumbora_test(test_impresion test_impresion.cpp pagina_prueba.h fixture.h)
 target_link_libraries(test_impresion PRIVATE rumbora_shell)
 target_link_libraries(test_impresion PRIVATE Qt6::PrintSupport)
+rumbora_test(test_informe test_informe.cpp fixture.h)
 rumbora_test(test_sonidos test_sonidos.cpp fixture.h)
 target_link_libraries(test_sonidos PRIVATE rumbora_shell)
 rumbora_test(test_dialogo test_dialogo.cpp fixture.h)

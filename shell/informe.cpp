@@ -1,0 +1,45 @@
+#include "shell/informe.h"
+
+#include <string>
+
+namespace {
+constexpr int MaxNegritas = decltype(Almacen::LineasNegrita)::ultimo;
+}
+
+Informe::Informe(TListaImpresion &lista, int32_t &num) : lista_(lista), num_(num) {}
+
+void Informe::Subtitulo(std::string_view s) { lista_[0] = s; }
+
+int Informe::Linea(std::string_view s)
+{
+    lista_[++num_] = s;
+    return num_;
+}
+
+int Informe::Separador(int sangria, int largo)
+{
+    return Linea(std::string(size_t(sangria), ' ') + std::string(size_t(largo), '_'));
+}
+
+int Informe::Negrita(std::string_view s)
+{
+    const int k = Linea(s);
+    MarcarNegrita(k);
+    return k;
+}
+
+void Informe::MarcarNegrita(int linea)
+{
+    auto &negrita = almacen().LineasNegrita;
+    if (negrita[0] >= MaxNegritas)
+        return;
+    negrita[++negrita[0]] = linea;
+}
+
+void Informe::NegritaEn(int entrada, int linea) { almacen().LineasNegrita[entrada] = linea; }
+
+void Informe::ContarNegritas(int n) { almacen().LineasNegrita[0] = n; }
+
+void Informe::OlvidarNegritas() { almacen().LineasNegrita[0] = 0; }
+
+void Informe::BorrarNegritas() { almacen().LineasNegrita.limpiar(); }
