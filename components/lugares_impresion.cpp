@@ -144,9 +144,10 @@ void NavegadorLugares::InformeTitulo()
     }
 
     if (n > 150 && comunidades.size() == 19) {
-        PanelImp->show();
+        estado_.AbrirEleccion(true);
+        estado_.EntrarMapa();
+        aplicar();
         PanelImp->raise();
-        PanelEstrellas->show();
         a.RegionesImprimir.limpiar();
         a.RegionImprimirMarcada.limpiar();
         ListImp->clear();
@@ -154,7 +155,8 @@ void NavegadorLugares::InformeTitulo()
         anfitrion_.EleccionComunidades(true);
         return;
     }
-    reja->hide();
+    estado_.MostrarCentros(false);
+    aplicar();
     int entrada = gs ? 4 : 3;
     int negritas = 0;
     for (int k = 1; k <= n; ++k)
@@ -196,14 +198,12 @@ void NavegadorLugares::ListImpClick(int fila)
 void NavegadorLugares::BotAceptarClick()
 {
     Almacen &a = almacen();
-    PanelImp->hide();
+    estado_.AbrirEleccion(false);
+    aplicar();
     anfitrion_.EleccionComunidades(false);
     if (tipo_ == TipoEstudio::GradoSuperior) {
-        mapac->hide();
-        mapam->hide();
-        listBarcelona->hide();
-        BotCerrar->hide();
-        PanelEstrellas->hide();
+        estado_.OcultarMapas();
+        aplicar();
         DibujarMapaLimpio();
         TimerEstrellas->stop();
     }

@@ -70,7 +70,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     PanelEstrellas = new QFrame(superficie);
     PanelEstrellas->setObjectName(QStringLiteral("PanelEstrellas"));
     PanelEstrellas->setGeometry(d.mapa);
-    PanelEstrellas->hide();
     auto nuevoMapa = [&](QWidget *padre, const char *nombre, const QRect &r) {
         auto *m = new ImagenMapa(padre);
         m->setObjectName(QString::fromLatin1(nombre));
@@ -83,8 +82,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     mapa = nuevoMapa(PanelEstrellas, "mapa", QRect(QPoint(0, 0), d.mapa.size()));
     mapac = nuevoMapa(superficie, "mapac", d.mapaZona);
     mapam = nuevoMapa(superficie, "mapam", d.mapaZona);
-    mapac->hide();
-    mapam->hide();
     connect(mapa, &ImagenMapa::movido, this, &NavegadorLugares::mapaMouseMove);
     connect(mapa, &ImagenMapa::pulsado, this, &NavegadorLugares::mapaClick);
     connect(mapac, &ImagenMapa::movido, this, &NavegadorLugares::mapacMouseMove);
@@ -123,7 +120,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     reja->setMouseTracking(true);
     reja->viewport()->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
-    reja->hide();
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { rejaDblClick(fila); });
 
     PanelMapa = new QLabel(superficie);
@@ -149,7 +145,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     PanelImp->setObjectName(QStringLiteral("PanelImp"));
     PanelImp->setGeometry(d.imp);
     PanelImp->setAutoFillBackground(true);
-    PanelImp->hide();
     LabelSelCom1 = new QLabel(PanelImp);
     LabelSelCom1->setObjectName(QStringLiteral("LabelSelCom1"));
     LabelSelCom1->setGeometry(8, 8, d.imp.width() - 16, 60);
@@ -175,6 +170,22 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
 
     PonerImagenes(a.BmpMapa, {}, {});
     PonerTextos();
+    aplicar();
+}
+
+void NavegadorLugares::aplicar()
+{
+    const VisiblesLugares v = estado_.visibles();
+    PanelEstrellas->setVisible(v.mapa);
+    ListSelLugFP->setVisible(v.lista);
+    mapac->setVisible(v.comarcas);
+    mapam->setVisible(v.madrid);
+    listBarcelona->setVisible(v.barcelona);
+    BotCerrar->setVisible(v.barcelona);
+    BotInternetC->setVisible(v.web);
+    botTelefono->setVisible(v.telefono);
+    reja->setVisible(v.centros);
+    PanelImp->setVisible(v.eleccion);
 }
 
 void NavegadorLugares::PonerImagenes(const QImage &comunidades, const QImage &comarcas, const QImage &madrid)
@@ -231,14 +242,10 @@ void NavegadorLugares::EntrarLugares()
     RellenarCodigosZona();
     Almacen &a = almacen();
     a.ModoRegionesImpresion = false;
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
-    ListSelLugFP->hide();
     if (tipo_ != TipoEstudio::GradoSuperior)
         reja->setRowCount(0);
-    PanelEstrellas->show();
+    estado_.EntrarMapa();
+    aplicar();
     if (parametros().conEstudioPorFila) {
         reja->setCursor(Qt::PointingHandCursor);
         a.RejaConTitulos = true;
@@ -254,7 +261,8 @@ void NavegadorLugares::EntrarTitulo(int titulo)
         DibujarMapaLimpio();
         TimerEstrellas->start();
     }
-    PanelEstrellas->show();
+    estado_.EntrarMapa();
+    aplicar();
 }
 
 void NavegadorLugares::ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, const QString &texto)
@@ -355,18 +363,12 @@ void NavegadorLugares::clicLugares(int r)
     Almacen &a = almacen();
     a.ModoPoblaciones = false;
     const bool mapasZona = parametros().conMapasZona;
-    PanelEstrellas->hide();
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
     a.EsCataluna = mapasZona && r == 9;
     a.EsMadrid = mapasZona && r == 13;
-    if (tipo_ == TipoEstudio::GradoSuperior) {
-        BotInternetC->show();
-        botTelefono->show();
-    }
+    estado_.ElegirComunidad(a.EsCataluna, a.EsMadrid, tipo_ == TipoEstudio::GradoSuperior);
     if (parametros().zonaUnicaDirecta && a.NumZonasRegion == 1) {
+        estado_.ZonaUnica();
+        aplicar();
         a.NombreLugarElegido = QuitaBlancos(a.LineasTrabajo[1]);
         ListSelLugFP->clear();
         ListSelLugFPClick();
@@ -375,9 +377,7 @@ void NavegadorLugares::clicLugares(int r)
     ListSelLugFP->clear();
     for (int k = 1; k <= a.NumZonasRegion; ++k)
         ListSelLugFP->addItem(Q(a.LineasTrabajo[k]));
-    ListSelLugFP->setVisible(!a.EsCataluna && !a.EsMadrid);
-    mapac->setVisible(a.EsCataluna);
-    mapam->setVisible(a.EsMadrid);
+    aplicar();
 }
 
 void NavegadorLugares::clicTitulos(int)
@@ -395,7 +395,8 @@ void NavegadorLugares::clicTitulos(int)
 void NavegadorLugares::mostrarCentrosTitulo(const Listado &l)
 {
     anfitrion_.MostrarEncabezado(Texto(323), true);
-    reja->show();
+    estado_.MostrarCentros(true);
+    aplicar();
     const bool rollo = tipo_ != TipoEstudio::PCPI;
     if (l.size() > 0) {
         if (rollo)
@@ -429,9 +430,9 @@ void NavegadorLugares::mapacClick()
     a.ComarcaElegida = id;
     PanelMapa->hide();
     if (id == 37) {
-        listBarcelona->show();
+        estado_.AbrirBarcelona(true);
+        aplicar();
         listBarcelona->raise();
-        BotCerrar->show();
         return;
     }
     ListSelLugFPClick();
@@ -448,8 +449,8 @@ void NavegadorLugares::listBarcelonaClick(int fila)
 
 void NavegadorLugares::BotCerrarClick()
 {
-    listBarcelona->hide();
-    BotCerrar->hide();
+    estado_.AbrirBarcelona(false);
+    aplicar();
 }
 
 void NavegadorLugares::mapamClick()
@@ -467,8 +468,10 @@ void NavegadorLugares::ListSelLugFPClick()
 {
     Almacen &a = almacen();
     anfitrion_.LugarPulsado();
-    if (tipo_ == TipoEstudio::GradoMedio)
-        botTelefono->show();
+    if (tipo_ == TipoEstudio::GradoMedio) {
+        estado_.MostrarTelefono();
+        aplicar();
+    }
     int i = ListSelLugFP->currentRow();
     if (tipo_ != TipoEstudio::GradoSuperior && (a.NumZonasRegion == 1 || imprimiendo_))
         i = 0;
@@ -522,12 +525,14 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
             }
             if (tipo_ != TipoEstudio::GradoSuperior) {
                 anfitrion_.MostrarEncabezado(Q(QuitaBlancos(a.NombreLugarElegido)), false);
-                reja->show();
+                estado_.MostrarCentros(true);
+                aplicar();
             }
             ListSelLugFP->clear();
             for (const Poblacion &pb : poblaciones)
                 ListSelLugFP->addItem(Q(pb.texto));
-            ListSelLugFP->show();
+            estado_.Poblaciones();
+            aplicar();
             a.ModoPoblaciones = true;
             return;
         }
@@ -560,7 +565,8 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
         encabezado = Q(QuitaBlancos(a.NombreLugarElegido));
     anfitrion_.MostrarEncabezado(encabezado, false);
 
-    reja->show();
+    estado_.MostrarCentros(true);
+    aplicar();
     if (tipo_ != TipoEstudio::PCPI && !a.DesdeAsistente)
         reja->setFocus();
     const bool rollo = tipo_ != TipoEstudio::PCPI;
@@ -610,18 +616,11 @@ void NavegadorLugares::rejaDblClick(int fila)
         return;
     a.EstudioDeFila = t;
     a.TituloDesdeReja = true;
-    ListSelLugFP->hide();
-    BotInternetC->hide();
-    botTelefono->hide();
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
     DibujarMapaLimpio();
-    PanelEstrellas->hide();
+    estado_.DejarPorTitulo();
+    aplicar();
     PanelMapa->hide();
     reja->setRowCount(0);
-    reja->hide();
     a.ModoPoblaciones = false;
     a.ModoRegionesImpresion = false;
     reja->setCursor(Qt::ArrowCursor);
@@ -636,21 +635,12 @@ void NavegadorLugares::TimerEstrellasTimer()
     mostrarLienzo();
 }
 
-NavegadorLugares::Nivel NavegadorLugares::NivelActual() const
-{
-    if (!PanelEstrellas->isHidden())
-        return Nivel::Mapa;
-    if (almacen().ModoPoblaciones)
-        return Nivel::Poblaciones;
-    if (!ListSelLugFP->isHidden() || !mapac->isHidden() || !mapam->isHidden() || !reja->isHidden())
-        return Nivel::Zonas;
-    return Nivel::Cerrado;
-}
-
 void NavegadorLugares::VolverAZonas()
 {
     Almacen &a = almacen();
     a.ModoPoblaciones = false;
+    estado_.VolverAZonas();
+    aplicar();
     ListSelLugFP->clear();
     for (int k = 1; k <= a.NumZonasRegion; ++k)
         ListSelLugFP->addItem(Q(a.NombresZonaRegion[k]));
@@ -659,44 +649,59 @@ void NavegadorLugares::VolverAZonas()
 
 void NavegadorLugares::VolverAMapa()
 {
-    PanelEstrellas->show();
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
-    ListSelLugFP->hide();
-    BotInternetC->hide();
-    botTelefono->hide();
+    estado_.VolverAMapa();
+    aplicar();
 }
 
 void NavegadorLugares::Cerrar()
 {
     almacen().RejaConTitulos = false;
     reja->setCursor(Qt::ArrowCursor);
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
-    PanelEstrellas->hide();
+    estado_.Cerrar();
+    aplicar();
     PanelMapa->hide();
     DibujarMapaLimpio();
     TimerEstrellas->stop();
-    ListSelLugFP->hide();
-    BotInternetC->hide();
-    botTelefono->hide();
-    PanelImp->hide();
     reja->setRowCount(0);
-    reja->hide();
+}
+
+void NavegadorLugares::MostrarMapa()
+{
+    estado_.EntrarMapa();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarMapa()
+{
+    estado_.OcultarMapa();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarMapas()
+{
+    estado_.OcultarMapas();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarLista()
+{
+    estado_.OcultarLista();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarCentros()
+{
+    estado_.MostrarCentros(false);
+    aplicar();
 }
 
 bool NavegadorLugares::RetrocederLugares()
 {
     almacen().ModoImprimir = false;
-    switch (NivelActual()) {
-    case Nivel::Poblaciones: VolverAZonas(); return true;
-    case Nivel::Zonas: VolverAMapa(); return true;
-    case Nivel::Mapa:
-    case Nivel::Cerrado: break;
+    switch (estado_.vuelta()) {
+    case VueltaLugares::Zonas: VolverAZonas(); return true;
+    case VueltaLugares::Mapa: VolverAMapa(); return true;
+    case VueltaLugares::Salir: break;
     }
     Cerrar();
     return false;
