@@ -141,7 +141,6 @@ public:
 
     // Levels and going back.
     NivelLugares NivelActual() const { return estado_.nivel(); }
-    const EstadoLugares &Estado() const { return estado_; }
     // The main window's back button in places mode; false when the browser
     // was left (the host goes on with its own back steps).
     bool RetrocederLugares();
