@@ -2,7 +2,6 @@
 #include "shell/valores_inicio.h"
 
 #include "core/cadenas.h"
-#include "shell/impresion.h"
 #include "shell/informe.h"
 #include "core/textos.h"
 
@@ -20,29 +19,6 @@
 #include <QUrl>
 
 namespace {
-
-// Print mode lasts exactly as long as one print handler: whatever way the
-// handler ends (a cancelled dialog, a missing place, a range error), a later
-// click lists on screen again.
-class GuardaImpresion {
-public:
-    explicit GuardaImpresion(bool &imprimiendo) : imprimiendo_(imprimiendo)
-    {
-        imprimiendo_ = true;
-        almacen().ModoImprimir = true;
-    }
-    ~GuardaImpresion() { Terminar(); }
-    void Terminar()
-    {
-        imprimiendo_ = false;
-        almacen().ModoImprimir = false;
-    }
-    GuardaImpresion(const GuardaImpresion &) = delete;
-    GuardaImpresion &operator=(const GuardaImpresion &) = delete;
-
-private:
-    bool &imprimiendo_;
-};
 
 QString Q(std::string_view s) { return ATexto(s); }
 
@@ -96,7 +72,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     PanelEstrellas = new QFrame(superficie);
     PanelEstrellas->setObjectName(QStringLiteral("PanelEstrellas"));
     PanelEstrellas->setGeometry(d.mapa);
-    PanelEstrellas->hide();
     auto nuevoMapa = [&](QWidget *padre, const char *nombre, const QRect &r) {
         auto *m = new ImagenMapa(padre);
         m->setObjectName(QString::fromLatin1(nombre));
@@ -109,8 +84,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     mapa = nuevoMapa(PanelEstrellas, "mapa", QRect(QPoint(0, 0), d.mapa.size()));
     mapac = nuevoMapa(superficie, "mapac", d.mapaZona);
     mapam = nuevoMapa(superficie, "mapam", d.mapaZona);
-    mapac->hide();
-    mapam->hide();
     connect(mapa, &ImagenMapa::movido, this, &NavegadorLugares::mapaMouseMove);
     connect(mapa, &ImagenMapa::pulsado, this, &NavegadorLugares::mapaClick);
     connect(mapac, &ImagenMapa::movido, this, &NavegadorLugares::mapacMouseMove);
@@ -149,7 +122,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     reja->setMouseTracking(true);
     reja->viewport()->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
-    reja->hide();
     connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { rejaDblClick(fila); });
 
     PanelMapa = new QLabel(superficie);
@@ -175,7 +147,6 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     PanelImp->setObjectName(QStringLiteral("PanelImp"));
     PanelImp->setGeometry(d.imp);
     PanelImp->setAutoFillBackground(true);
-    PanelImp->hide();
     LabelSelCom1 = new QLabel(PanelImp);
     LabelSelCom1->setObjectName(QStringLiteral("LabelSelCom1"));
     LabelSelCom1->setGeometry(8, 8, d.imp.width() - 16, 60);
@@ -201,6 +172,22 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
 
     PonerImagenes(inicio().BmpMapa, {}, {});
     PonerTextos();
+    aplicar();
+}
+
+void NavegadorLugares::aplicar()
+{
+    const VisiblesLugares v = estado_.visibles();
+    PanelEstrellas->setVisible(v.mapa);
+    ListSelLugFP->setVisible(v.lista);
+    mapac->setVisible(v.comarcas);
+    mapam->setVisible(v.madrid);
+    listBarcelona->setVisible(v.barcelona);
+    BotCerrar->setVisible(v.barcelona);
+    BotInternetC->setVisible(v.web);
+    botTelefono->setVisible(v.telefono);
+    reja->setVisible(v.centros);
+    PanelImp->setVisible(v.eleccion);
 }
 
 void NavegadorLugares::PonerImagenes(const QImage &comunidades, const QImage &comarcas, const QImage &madrid)
@@ -257,14 +244,10 @@ void NavegadorLugares::EntrarLugares()
     RellenarCodigosZona();
     Almacen &a = almacen();
     a.ModoRegionesImpresion = false;
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
-    ListSelLugFP->hide();
     if (tipo_ != TipoEstudio::GradoSuperior)
         reja->setRowCount(0);
-    PanelEstrellas->show();
+    estado_.EntrarMapa();
+    aplicar();
     if (parametros().conEstudioPorFila) {
         reja->setCursor(Qt::PointingHandCursor);
         a.RejaConTitulos = true;
@@ -280,7 +263,8 @@ void NavegadorLugares::EntrarTitulo(int titulo)
         DibujarMapaLimpio();
         TimerEstrellas->start();
     }
-    PanelEstrellas->show();
+    estado_.EntrarMapa();
+    aplicar();
 }
 
 void NavegadorLugares::ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, const QString &texto)
@@ -381,18 +365,12 @@ void NavegadorLugares::clicLugares(int r)
     Almacen &a = almacen();
     a.ModoPoblaciones = false;
     const bool mapasZona = parametros().conMapasZona;
-    PanelEstrellas->hide();
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
     a.EsCataluna = mapasZona && r == 9;
     a.EsMadrid = mapasZona && r == 13;
-    if (tipo_ == TipoEstudio::GradoSuperior) {
-        BotInternetC->show();
-        botTelefono->show();
-    }
+    estado_.ElegirComunidad(a.EsCataluna, a.EsMadrid, tipo_ == TipoEstudio::GradoSuperior);
     if (parametros().zonaUnicaDirecta && a.NumZonasRegion == 1) {
+        estado_.ZonaUnica();
+        aplicar();
         a.NombreLugarElegido = QuitaBlancos(a.LineasTrabajo[1]);
         ListSelLugFP->clear();
         ListSelLugFPClick();
@@ -401,9 +379,7 @@ void NavegadorLugares::clicLugares(int r)
     ListSelLugFP->clear();
     for (int k = 1; k <= a.NumZonasRegion; ++k)
         ListSelLugFP->addItem(Q(a.LineasTrabajo[k]));
-    ListSelLugFP->setVisible(!a.EsCataluna && !a.EsMadrid);
-    mapac->setVisible(a.EsCataluna);
-    mapam->setVisible(a.EsMadrid);
+    aplicar();
 }
 
 void NavegadorLugares::clicTitulos(int)
@@ -421,7 +397,8 @@ void NavegadorLugares::clicTitulos(int)
 void NavegadorLugares::mostrarCentrosTitulo(const Listado &l)
 {
     anfitrion_.MostrarEncabezado(Texto(323), true);
-    reja->show();
+    estado_.MostrarCentros(true);
+    aplicar();
     const bool rollo = tipo_ != TipoEstudio::PCPI;
     if (l.size() > 0) {
         if (rollo)
@@ -455,9 +432,9 @@ void NavegadorLugares::mapacClick()
     a.ComarcaElegida = id;
     PanelMapa->hide();
     if (id == 37) {
-        listBarcelona->show();
+        estado_.AbrirBarcelona(true);
+        aplicar();
         listBarcelona->raise();
-        BotCerrar->show();
         return;
     }
     ListSelLugFPClick();
@@ -474,8 +451,8 @@ void NavegadorLugares::listBarcelonaClick(int fila)
 
 void NavegadorLugares::BotCerrarClick()
 {
-    listBarcelona->hide();
-    BotCerrar->hide();
+    estado_.AbrirBarcelona(false);
+    aplicar();
 }
 
 void NavegadorLugares::mapamClick()
@@ -493,8 +470,10 @@ void NavegadorLugares::ListSelLugFPClick()
 {
     Almacen &a = almacen();
     anfitrion_.LugarPulsado();
-    if (tipo_ == TipoEstudio::GradoMedio)
-        botTelefono->show();
+    if (tipo_ == TipoEstudio::GradoMedio) {
+        estado_.MostrarTelefono();
+        aplicar();
+    }
     int i = ListSelLugFP->currentRow();
     if (tipo_ != TipoEstudio::GradoSuperior && (a.NumZonasRegion == 1 || imprimiendo_))
         i = 0;
@@ -548,12 +527,14 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
             }
             if (tipo_ != TipoEstudio::GradoSuperior) {
                 anfitrion_.MostrarEncabezado(Q(QuitaBlancos(a.NombreLugarElegido)), false);
-                reja->show();
+                estado_.MostrarCentros(true);
+                aplicar();
             }
             ListSelLugFP->clear();
             for (const Poblacion &pb : poblaciones)
                 ListSelLugFP->addItem(Q(pb.texto));
-            ListSelLugFP->show();
+            estado_.Poblaciones();
+            aplicar();
             a.ModoPoblaciones = true;
             return;
         }
@@ -587,7 +568,8 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
         encabezado = Q(QuitaBlancos(a.NombreLugarElegido));
     anfitrion_.MostrarEncabezado(encabezado, false);
 
-    reja->show();
+    estado_.MostrarCentros(true);
+    aplicar();
     if (tipo_ != TipoEstudio::PCPI && !a.DesdeAsistente)
         reja->setFocus();
     const bool rollo = tipo_ != TipoEstudio::PCPI;
@@ -635,18 +617,11 @@ void NavegadorLugares::rejaDblClick(int fila)
         return;
     a.EstudioDeFila = t;
     a.TituloDesdeReja = true;
-    ListSelLugFP->hide();
-    BotInternetC->hide();
-    botTelefono->hide();
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
     DibujarMapaLimpio();
-    PanelEstrellas->hide();
+    estado_.DejarPorTitulo();
+    aplicar();
     PanelMapa->hide();
     reja->setRowCount(0);
-    reja->hide();
     a.ModoPoblaciones = false;
     a.ModoRegionesImpresion = false;
     reja->setCursor(Qt::ArrowCursor);
@@ -661,182 +636,12 @@ void NavegadorLugares::TimerEstrellasTimer()
     mostrarLienzo();
 }
 
-std::string NavegadorLugares::nombreLugar() const
-{
-    const Almacen &a = almacen();
-    if (parametros().conMapasZona && a.EsCataluna)
-        return QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]);
-    if (parametros().conMapasZona && a.EsMadrid)
-        return "Madrid";
-    return QuitaBlancos(a.NombreLugarElegido);
-}
-
-void NavegadorLugares::ImprimirLugar()
-{
-    Almacen &a = almacen();
-    GuardaImpresion guarda(imprimiendo_);
-    Informe informe(a.LineasImpresion, ContadorImpresion(tipo_));
-    informe.Empezar();
-    const bool mapasZona = parametros().conMapasZona && (a.EsCataluna || a.EsMadrid);
-    if (mapasZona ? (a.EsCataluna ? a.ComarcaElegida < 1 : a.ZonaMadridElegida < 1)
-                  : !a.ModoPoblaciones && ListSelLugFP->currentRow() < 0 && a.NumZonasRegion != 1)
-        return; // no place chosen: nothing to print
-    if (parametros().conMapasZona && a.EsCataluna) {
-        a.RegionBajoRaton = a.ComarcaElegida;
-        a.NombreLugarElegido = QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]);
-    }
-    std::string sub = AWin1252(Texto(289)) + ": ";
-    switch (tipo_) {
-    case TipoEstudio::GradoSuperior: sub += nombreLugar(); break;
-    case TipoEstudio::GradoMedio: sub = Cortar(sub, 32) + nombreLugar() + " - " + AWin1252(Texto(113)); break;
-    case TipoEstudio::PCPI: sub += nombreLugar() + " - " + AWin1252(Texto(172)); break;
-    }
-    informe.Subtitulo(sub);
-    a.ColumnaTelefonos[0] = "";
-    if (tipo_ == TipoEstudio::GradoSuperior) {
-        // The place's own block: Catalonia and Madrid have theirs whatever
-        // zone was chosen before.
-        int bloque = a.BloqueZonaGuardado.empty() ? 0 : a.BloqueZonaGuardado[1] - '0';
-        if (mapasZona)
-            bloque = a.EsCataluna ? 4 : 2;
-        if (bloque < 1 || bloque > 4)
-            return;
-        const char letra = a.LetraZonaGuardada.empty() ? ' ' : a.LetraZonaGuardada[1];
-        CentrosProvincia(bloque, letra, true);
-    } else {
-        ListSelLugFPClick();
-    }
-    const int n = informe.Num();
-    if (n <= 0)
-        return;
-    informe.ContarNegritas(tipo_ == TipoEstudio::GradoSuperior ? 2 : 0);
-    // On paper each line carries its phone; each is read before it is replaced.
-    informe.Empezar();
-    for (int k = 1; k <= n; ++k)
-        informe.Linea(Cortar(a.LineasImpresion[k].str(), 44) + a.ColumnaTelefonos[k].str());
-    guarda.Terminar();
-    if (!anfitrion_.ConfirmarImpresion())
-        return;
-    if (tipo_ == TipoEstudio::PCPI)
-        ImprimirLista(a.LineasImpresion, n, true, 10);
-    else
-        ImprimirListaTresColumnas(a.LineasImpresion, n, true);
-}
-
-void NavegadorLugares::InformeTitulo()
-{
-    if (tipo_ == TipoEstudio::PCPI)
-        return; // the PCPI window prints its title with its own report
-    Almacen &a = almacen();
-    GuardaImpresion guarda(imprimiendo_);
-    Informe informe(a.LineasImpresion, ContadorImpresion(tipo_));
-    informe.Empezar();
-    informe.BorrarNegritas();
-    anfitrion_.SeccionesTitulo();
-    const bool gs = tipo_ == TipoEstudio::GradoSuperior;
-    a.ColumnaTelefonos[gs ? informe.Separador(6, 24) : informe.Separador(0, 34)] = "";
-    a.ColumnaTelefonos[informe.Blanco()] = "";
-    const int centros = informe.Linea("-" + MayusculasAZ(AWin1252(Texto(317))));
-    a.ColumnaTelefonos[centros] = "";
-    if (gs)
-        informe.NegritaEn(4, centros);
-    a.ColumnaTelefonos[informe.Blanco()] = "";
-
-    std::vector<int> comunidades;
-    if (a.ModoRegionesImpresion)
-        for (int k = 1; k <= a.NumRegionesImprimir; ++k)
-            comunidades.push_back(a.RegionesImprimir[k]);
-    else
-        for (int c = 1; c <= 19; ++c)
-            comunidades.push_back(c);
-    for (int c : comunidades) {
-        ElegirComunidad(c);
-        a.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
-        AnadirTituloRegionImpresion(tipo_, c, CentrosTituloRegion(tipo_, titulo_));
-    }
-    const int n = informe.Num();
-
-    if (n > 150 && comunidades.size() == 19) {
-        PanelImp->show();
-        PanelImp->raise();
-        PanelEstrellas->show();
-        a.RegionesImprimir.limpiar();
-        a.RegionImprimirMarcada.limpiar();
-        ListImp->clear();
-        a.ModoRegionesImpresion = true;
-        anfitrion_.EleccionComunidades(true);
-        return;
-    }
-    reja->hide();
-    int entrada = gs ? 4 : 3;
-    for (int k = 1; k <= n; ++k)
-        if (informe[k].vista().substr(0, 3) == "***")
-            informe.NegritaEn(++entrada, k);
-    informe.ContarNegritas(entrada);
-    anfitrion_.MostrarInforme(n);
-    a.ModoRegionesImpresion = false;
-    guarda.Terminar();
-    if (anfitrion_.ConfirmarImpresion())
-        ImprimirListaTresColumnas(a.LineasImpresion, n, true);
-}
-
-void NavegadorLugares::anadirEleccion(int r)
-{
-    Almacen &a = almacen();
-    if (a.RegionImprimirMarcada[r])
-        return;
-    a.RegionImprimirMarcada[r] = true;
-    const int siguiente = ListImp->count() + 1;
-    ListImp->addItem(Q(QuitaBlancos(Copia(a.LineasComunidades[r], 3, 60))));
-    a.RegionesImprimir[siguiente] = r;
-}
-
-void NavegadorLugares::ListImpClick(int fila)
-{
-    Almacen &a = almacen();
-    if (fila < 0 || fila >= ListImp->count())
-        return;
-    delete ListImp->takeItem(fila);
-    a.RegionImprimirMarcada[a.RegionesImprimir[fila + 1]] = false;
-    for (int k = fila + 1; k < 19; ++k)
-        a.RegionesImprimir[k] = a.RegionesImprimir[k + 1];
-    a.RegionesImprimir[19] = 0;
-}
-
-void NavegadorLugares::BotAceptarClick()
-{
-    Almacen &a = almacen();
-    PanelImp->hide();
-    anfitrion_.EleccionComunidades(false);
-    if (tipo_ == TipoEstudio::GradoSuperior) {
-        mapac->hide();
-        mapam->hide();
-        listBarcelona->hide();
-        BotCerrar->hide();
-        PanelEstrellas->hide();
-        DibujarMapaLimpio();
-        TimerEstrellas->stop();
-    }
-    a.NumRegionesImprimir = ListImp->count();
-    ListImp->clear();
-    InformeTitulo();
-}
-
-NavegadorLugares::Nivel NavegadorLugares::NivelActual() const
-{
-    if (!PanelEstrellas->isHidden())
-        return Nivel::Mapa;
-    if (almacen().ModoPoblaciones)
-        return Nivel::Poblaciones;
-    if (!ListSelLugFP->isHidden() || !mapac->isHidden() || !mapam->isHidden() || !reja->isHidden())
-        return Nivel::Zonas;
-    return Nivel::Cerrado;
-}
-
 void NavegadorLugares::VolverAZonas()
 {
     Almacen &a = almacen();
     a.ModoPoblaciones = false;
+    estado_.VolverAZonas();
+    aplicar();
     ListSelLugFP->clear();
     for (int k = 1; k <= a.NumZonasRegion; ++k)
         ListSelLugFP->addItem(Q(a.NombresZonaRegion[k]));
@@ -845,44 +650,59 @@ void NavegadorLugares::VolverAZonas()
 
 void NavegadorLugares::VolverAMapa()
 {
-    PanelEstrellas->show();
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
-    ListSelLugFP->hide();
-    BotInternetC->hide();
-    botTelefono->hide();
+    estado_.VolverAMapa();
+    aplicar();
 }
 
 void NavegadorLugares::Cerrar()
 {
     almacen().RejaConTitulos = false;
     reja->setCursor(Qt::ArrowCursor);
-    mapac->hide();
-    mapam->hide();
-    listBarcelona->hide();
-    BotCerrar->hide();
-    PanelEstrellas->hide();
+    estado_.Cerrar();
+    aplicar();
     PanelMapa->hide();
     DibujarMapaLimpio();
     TimerEstrellas->stop();
-    ListSelLugFP->hide();
-    BotInternetC->hide();
-    botTelefono->hide();
-    PanelImp->hide();
     reja->setRowCount(0);
-    reja->hide();
+}
+
+void NavegadorLugares::MostrarMapa()
+{
+    estado_.EntrarMapa();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarMapa()
+{
+    estado_.OcultarMapa();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarMapas()
+{
+    estado_.OcultarMapas();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarLista()
+{
+    estado_.OcultarLista();
+    aplicar();
+}
+
+void NavegadorLugares::OcultarCentros()
+{
+    estado_.MostrarCentros(false);
+    aplicar();
 }
 
 bool NavegadorLugares::RetrocederLugares()
 {
     almacen().ModoImprimir = false;
-    switch (NivelActual()) {
-    case Nivel::Poblaciones: VolverAZonas(); return true;
-    case Nivel::Zonas: VolverAMapa(); return true;
-    case Nivel::Mapa:
-    case Nivel::Cerrado: break;
+    switch (estado_.vuelta()) {
+    case VueltaLugares::Zonas: VolverAZonas(); return true;
+    case VueltaLugares::Mapa: VolverAMapa(); return true;
+    case VueltaLugares::Salir: break;
     }
     Cerrar();
     return false;

@@ -7,6 +7,7 @@
 
 #include "components/estrellas.h"
 #include "components/lugares_datos.h"
+#include "components/lugares_estado.h"
 
 #include <QImage>
 #include <QLabel>
@@ -139,8 +140,7 @@ public:
     void InformeTitulo();
 
     // Levels and going back.
-    enum class Nivel { Mapa, Zonas, Poblaciones, Cerrado };
-    Nivel NivelActual() const;
+    NivelLugares NivelActual() const { return estado_.nivel(); }
     // The main window's back button in places mode; false when the browser
     // was left (the host goes on with its own back steps).
     bool RetrocederLugares();
@@ -150,6 +150,15 @@ public:
     void VolverAMapa();
     // Everything of the browser hidden, stars stopped.
     void Cerrar();
+    // The host's views over the same surface: the community map for their
+    // own clicks, the maps or the list hidden under their lists, the centres
+    // hidden under their texts.
+    void MostrarMapa();
+    void OcultarMapa();
+    void OcultarMapas();
+    void OcultarLista();
+    void OcultarCentros();
+    bool MapaVisible() const { return estado_.visibles().mapa; }
     void DibujarMapaLimpio();
     const QImage &lienzo() const { return lienzo_; }
 
@@ -163,6 +172,8 @@ private:
     void clicLugares(int r);
     void mostrarCentrosTitulo(const Listado &l);
     void mostrarLienzo();
+    // Every control of the browser shown or hidden as the state says.
+    void aplicar();
     void ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, const QString &texto);
     void anadirEleccion(int r);
     std::string nombreLugar() const;
@@ -176,4 +187,5 @@ private:
     PincelEstrellas pincel_;
     int titulo_ = 0;
     bool imprimiendo_ = false;
+    EstadoLugares estado_;
 };

@@ -182,7 +182,7 @@ void AreaArtes::BotArtesEspClick()
     if (TipoActual() == TipoArte::Plastica) {
         QListWidget *lista = universidades_->ListComunidad;
         if (universidades_->Mapa)
-            universidades_->Mapa->PanelEstrellas->hide();
+            universidades_->Mapa->OcultarMapa();
         lista->show();
         lista->raise();
         lista->clear();
@@ -237,7 +237,7 @@ void AreaArtes::BotArtesLugClick()
                 connect(m->mapa, &ImagenMapa::pulsado, this, &AreaArtes::mapaClick);
                 mapaConectado_ = m->mapa;
             }
-            m->PanelEstrellas->show();
+            m->MostrarMapa();
             m->PanelEstrellas->raise();
         }
         for (QWidget *w : {static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(d->PanelSelTit),

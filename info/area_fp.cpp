@@ -213,13 +213,13 @@ void AreaFP::MostrarMapaRegiones()
     } else {
         universidades_->BotRetroceder->show();
     }
-    Lugares->PanelEstrellas->show();
+    Lugares->MostrarMapa();
 }
 
 void AreaFP::mostrarLineas(const std::vector<std::string> &l, const char *fuente)
 {
     detalles_->ListSel->hide();
-    Lugares->reja->hide();
+    Lugares->OcultarCentros();
     listSelFP->show();
     listSelFP->setFont(Fuente(fuente, 10 + almacen().AjusteFuente));
     listSelFP->setCursor(Qt::ArrowCursor);
@@ -352,9 +352,9 @@ void AreaFP::BotRetrocederFPClick()
         e.ModoLugaresFP = false;
         return;
     }
-    Lugares->reja->hide();
+    Lugares->OcultarCentros();
     PanelEstadistica->hide();
-    if (Lugares->PanelEstrellas->isHidden()) {
+    if (!Lugares->MapaVisible()) {
         listSelFP->hide();
         Familias->OcultarTodo();
         TimerParpadeo->stop();

@@ -165,7 +165,7 @@ void AreaUniversidades::MenuCarUni3Click()
     e.ModoFP = false;
     PanelMenu->hide();
     if (Mapa)
-        Mapa->PanelEstrellas->show();
+        Mapa->MostrarMapa();
     detalles_->PanelSel->show();
     detalles_->PanelSelTit->show();
     detalles_->ListSel->show();
@@ -187,8 +187,10 @@ void AreaUniversidades::ClicComunidad(int r)
     if (unis.empty() && !e.ModoUniversidad)
         return;
     a.LineasTrabajo[0] = QuitaBlancos(Copia(a.LineasComunidades[r].vista(), 3, 60));
-    if (Mapa)
-        Ocultar({Mapa->PanelMapa, Mapa->PanelEstrellas, Mapa->mapam, Mapa->mapac});
+    if (Mapa) {
+        Mapa->PanelMapa->hide();
+        Mapa->OcultarMapas();
+    }
     ListComunidad->clear();
     ListComunidad->show();
     ListComunidad->raise();
@@ -381,7 +383,14 @@ void AreaUniversidades::BotRetrocederClick()
     Almacen &a = almacen();
     EstadoInfo &e = estadoInfo();
     AreaDetallesGrado *d = detalles_;
-    QWidget *estrellas = Mapa ? Mapa->PanelEstrellas : nullptr;
+    auto mostrarMapa = [this] {
+        if (Mapa)
+            Mapa->MostrarMapa();
+    };
+    auto ocultarMapa = [this] {
+        if (Mapa)
+            Mapa->OcultarMapa();
+    };
     if (e.MasterMostrado) {
         e.MasterMostrado = false;
         PanelMenu->show();
@@ -406,36 +415,38 @@ void AreaUniversidades::BotRetrocederClick()
     } else if (e.ModoUniversidad) {
         if (Visible(ListComunidad) && !e.PorCarrera) {
             ListComunidad->hide();
-            if (estrellas)
-                estrellas->show();
+            mostrarMapa();
             return;
         }
         d->MostrarBotonesGrado(false);
         Ocultar({BotIntUni, BotImprimir, d->PanelSel, d->PanelSelTit, d->PanelCarSel, d->ListSel, d->RichEdit1,
-                 BotRetroceder, ListComunidad, estrellas});
+                 BotRetroceder, ListComunidad});
+        ocultarMapa();
         PanelMenu->show();
         d->ListSel->clear();
         e.ModoUniversidad = false;
         return;
     }
-    Ocultar({d->PanelSel, d->PanelSelTit, d->ListSel, BotIntUni, Mapa ? Mapa->ListSelLugFP : nullptr, BotImprimir});
+    Ocultar({d->PanelSel, d->PanelSelTit, d->ListSel, BotIntUni, BotImprimir});
+    if (Mapa)
+        Mapa->OcultarLista();
     d->PanelSelTit->clear();
     d->ListSel->clear();
     if (e.ModoOtrosEstudios) {
         e.ModoOtrosEstudios = false;
         Ocultar({ListComunidad, BotRetroceder});
         MostrarPanelCirculo(PanelMenu);
-    } else if (Visible(estrellas)) {
-        Ocultar({estrellas, BotRetroceder});
+    } else if (Mapa && Mapa->MapaVisible()) {
+        Ocultar({BotRetroceder});
+        ocultarMapa();
         MostrarPanelCirculo(PanelMenu);
         if (Visible(ListComunidad)) {
             ListComunidad->hide();
-            estrellas->show();
+            mostrarMapa();
         }
     } else if (Visible(ListComunidad)) {
         ListComunidad->hide();
-        if (estrellas)
-            estrellas->show();
+        mostrarMapa();
     }
 }
 

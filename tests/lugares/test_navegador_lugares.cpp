@@ -1,7 +1,7 @@
 // The place-map browser in a bare host, on the shipped data set: hover names,
-// the community, zone, town, comarca and Madrid clicks, the centres grid with
-// its phones, the stars, the grid's titles, the print paths and the guard
-// that ends print mode on every way out.
+// the levels it steps through and back, the community, zone, town, comarca
+// and Madrid clicks, the centres grid with its phones, the stars, the grid's
+// titles, the print paths and the guard that ends print mode on every way out.
 
 #include "anfitrion_prueba.h"
 #include "conjunto_lugares.h"
@@ -10,8 +10,10 @@
 #include "shell/impresion.h"
 #include "core/mensajes.h"
 
+#include <QFrame>
 #include <QListWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 Q_DECLARE_METATYPE(TipoEstudio)
+Q_DECLARE_METATYPE(NivelLugares)
 
 namespace {
 
@@ -30,6 +33,60 @@ void ClicComunidad(NavegadorLugares &n, int c)
 }
 
 QString Celda(QTableWidget *t, int f, int c) { return t->item(f, c) ? t->item(f, c)->text() : QString(); }
+
+// One step as a user takes it: cN community N, zN zone or town row N, kN
+// comarca N, aN Madrid area N, bN Barcelona row N, B close Barcelona, t
+// phones, eN title N in titles mode, i the title's report (long enough to
+// ask for communities), A accept the communities, d the grid's first title
+// row double-clicked, x back, C close.
+void Paso(AnfitrionPrueba &h, const QString &paso)
+{
+    NavegadorLugares &n = *h.navegador;
+    const int v = paso.mid(1).toInt();
+    switch (paso[0].toLatin1()) {
+    case 'c':
+        if (n.tipo() == TipoEstudio::PCPI) {
+            const TRectangulo r = almacen().RectangulosComunidades[v];
+            n.mapaMouseMove(r.X1 - 5, r.Y1 - 90);
+            n.mapaClick();
+        } else {
+            ClicComunidad(n, v);
+        }
+        break;
+    case 'z': n.ListSelLugFP->setCurrentRow(v); n.ListSelLugFPClick(); break;
+    case 'k': { const QPoint p = PixelDe(MapaRegiones::Comarcas, v); n.mapacMouseMove(p.x(), p.y()); n.mapacClick(); break; }
+    case 'a': { const QPoint p = PixelDe(MapaRegiones::Madrid, v); n.mapamMouseMove(p.x(), p.y()); n.mapamClick(); break; }
+    case 'b': n.listBarcelonaClick(v); break;
+    case 'B': n.BotCerrarClick(); break;
+    case 't': n.TelefonoClick(); break;
+    case 'e': h.modo = AnfitrionLugares::Modo::Titulos; n.EntrarTitulo(v); break;
+    case 'i': h.seccionesExtra = 200; n.InformeTitulo(); break;
+    case 'A': n.BotAceptarClick(); break;
+    case 'd':
+        for (int fila = 1; fila < n.reja->rowCount(); ++fila)
+            if (almacen().EstudioPorFila[fila] > 0) {
+                n.rejaDblClick(fila);
+                break;
+            }
+        break;
+    case 'x': n.RetrocederLugares(); break;
+    case 'C': n.Cerrar(); break;
+    default: QFAIL(qPrintable(QStringLiteral("paso desconocido: ") + paso));
+    }
+}
+
+// The browser's controls on screen, by name.
+QString Visibles(const NavegadorLugares &n)
+{
+    QStringList l;
+    const QWidget *const controles[] = {n.PanelEstrellas, n.ListSelLugFP, n.mapac,       n.mapam,
+                                        n.listBarcelona,  n.BotCerrar,    n.BotInternetC, n.botTelefono,
+                                        n.reja,           n.PanelImp};
+    for (const QWidget *w : controles)
+        if (!w->isHidden())
+            l << w->objectName();
+    return l.join(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -107,6 +164,64 @@ private slots:
                            static_cast<QWidget *>(h.navegador->ListSelLugFP)})
             QCOMPARE(!w->isHidden(), w->objectName() == visible);
         QCOMPARE(almacen().ModoPoblaciones, poblaciones);
+    }
+
+    // Steps from the community map: the level reached and the controls on
+    // screen. Back goes from towns to zones, from zones or a zone map to the
+    // community map (the centres stay), and from there out of the browser.
+    void navegacion_data()
+    {
+        QTest::addColumn<TipoEstudio>("tipo");
+        QTest::addColumn<QString>("pasos");
+        QTest::addColumn<NivelLugares>("nivel");
+        QTest::addColumn<QString>("visibles");
+        const auto S = TipoEstudio::GradoSuperior, M = TipoEstudio::GradoMedio, P = TipoEstudio::PCPI;
+        using N = NivelLugares;
+        const QString enlaces = QStringLiteral("BotInternetC botTelefono");
+        QTest::newRow("mapa") << S << "" << N::Mapa << "PanelEstrellas";
+        QTest::newRow("zonas") << S << "c2" << N::Zonas << "ListSelLugFP " + enlaces;
+        QTest::newRow("una zona, superior") << S << "c3" << N::Zonas << "ListSelLugFP " + enlaces;
+        QTest::newRow("pueblos") << S << "c2 z0" << N::Poblaciones << "ListSelLugFP " + enlaces;
+        QTest::newRow("centros") << S << "c2 z0 z0" << N::Poblaciones << "ListSelLugFP " + enlaces + " reja";
+        QTest::newRow("atrás: zonas") << S << "c2 z0 z0 x" << N::Zonas << "ListSelLugFP " + enlaces + " reja";
+        QTest::newRow("atrás: mapa") << S << "c2 z0 z0 x x" << N::Mapa << "PanelEstrellas reja";
+        QTest::newRow("atrás: fuera") << S << "c2 z0 z0 x x x" << N::Cerrado << "";
+        QTest::newRow("comarcas") << S << "c9" << N::Comarcas << "mapac " + enlaces;
+        QTest::newRow("Barcelona") << S << "c9 k37" << N::Comarcas << "mapac listBarcelona BotCerrar " + enlaces;
+        QTest::newRow("Barcelona, fila") << S << "c9 k37 b0" << N::Comarcas
+                                         << "mapac listBarcelona BotCerrar " + enlaces + " reja";
+        QTest::newRow("Barcelona cerrada") << S << "c9 k37 b0 B" << N::Comarcas << "mapac " + enlaces + " reja";
+        QTest::newRow("comarcas: atrás") << S << "c9 k37 x" << N::Mapa << "PanelEstrellas";
+        QTest::newRow("Madrid") << S << "c13 a1" << N::AreasMadrid << "mapam " + enlaces + " reja";
+        QTest::newRow("Madrid: atrás") << S << "c13 a1 x" << N::Mapa << "PanelEstrellas reja";
+        QTest::newRow("título") << S << "e5 c13" << N::Mapa << "PanelEstrellas reja";
+        QTest::newRow("título cerrado") << S << "e5 c13 C" << N::Cerrado << "";
+        QTest::newRow("informe: comunidades") << S << "e5 i" << N::Mapa << "PanelEstrellas PanelImp";
+        QTest::newRow("informe: aceptado") << S << "e5 i A" << N::Cerrado << "";
+        QTest::newRow("título de la reja") << S << "c9 k1 k2 k3 d" << N::Cerrado << "";
+        QTest::newRow("informe: comunidad elegida") << S << "e5 i c9 c2" << N::Mapa << "PanelEstrellas PanelImp";
+        QTest::newRow("medio: zonas") << M << "c2" << N::Zonas << "ListSelLugFP";
+        QTest::newRow("medio: pueblos") << M << "c2 z0" << N::Poblaciones << "ListSelLugFP botTelefono reja";
+        QTest::newRow("medio: teléfonos") << M << "c2 z0 z0 t" << N::Poblaciones << "ListSelLugFP botTelefono reja";
+        // A one-zone community lists its towns at once, and back lists them again.
+        QTest::newRow("medio: una zona") << M << "c3" << N::Poblaciones << "ListSelLugFP botTelefono reja";
+        QTest::newRow("medio: una zona, atrás") << M << "c3 x" << N::Poblaciones << "ListSelLugFP botTelefono reja";
+        QTest::newRow("medio: Madrid") << M << "c13" << N::AreasMadrid << "mapam";
+        QTest::newRow("medio: comarcas, atrás") << M << "c9 k1 x" << N::Mapa << "PanelEstrellas reja";
+        QTest::newRow("PCPI: zonas") << P << "c13" << N::Zonas << "ListSelLugFP";
+    }
+    void navegacion()
+    {
+        QFETCH(TipoEstudio, tipo);
+        QFETCH(QString, pasos);
+        QFETCH(NivelLugares, nivel);
+        QFETCH(QString, visibles);
+        AnfitrionPrueba h(tipo);
+        h.navegador->EntrarLugares();
+        for (const QString &p : pasos.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            Paso(h, p);
+        QCOMPARE(Visibles(*h.navegador), visibles);
+        QCOMPARE(h.navegador->NivelActual(), nivel);
     }
 
     // Zone, then town: the grid shows the whole zone with the chosen town's
