@@ -6,10 +6,10 @@
 #include "components/cuestionario_calculo.h"
 #include "info/form1.h"
 #include "shell/rutinas_ventana.h"
+#include "tests/comun/pdf_prueba.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -482,10 +482,7 @@ private slots:
         InstalarDialogoImpresion(antes);
         InstalarPedidorNombre(nombreAntes);
         QCOMPARE(dialogos, 1);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished());
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        LEER_PDF(texto, pdf);
         // Page 1 and page 2 in the same document.
         QVERIFY2(texto.contains(QStringLiteral("MEDIA: CUALIDADES + GUSTOS")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("CARRERAS QUE PERTENECEN A CADA GRUPO")));

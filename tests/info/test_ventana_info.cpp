@@ -5,12 +5,12 @@
 #include "info/area_detalles.h"
 #include "info/form1.h"
 #include "info/form7.h"
+#include "tests/comun/pdf_prueba.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -180,10 +180,7 @@ private slots:
         QCOMPARE(preguntas, 1);
         QVERIFY(!almacen().ModoImprimir);
         QVERIFY(!v.f1.Detalles->RichEdit1->isHidden());
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished());
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(QStringLiteral("Grados: Derecho")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Univ Melilla")));
         QVERIFY(texto.contains(QStringLiteral("Salidas")));
