@@ -6,6 +6,7 @@
 #include "info/form1.h"
 #include "info/form7.h"
 #include "tests/comun/pdf_prueba.h"
+#include "tests/comun/sustituto.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -174,9 +175,8 @@ private slots:
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
         int preguntas = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { return ++preguntas > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++preguntas > 0; });
         v.f1.Arbol->ButtonImpriN->click();
-        InstalarDialogoImpresion(antes);
         QCOMPARE(preguntas, 1);
         QVERIFY(!almacen().ModoImprimir);
         QVERIFY(!v.f1.Detalles->RichEdit1->isHidden());
@@ -196,9 +196,10 @@ private slots:
         v.f1.Arbol->LlenarArbol({{"Derecho", 0, 1, 1}});
         v.f1.Arbol->Tree->setCurrentItem(v.f1.Arbol->Tree->topLevelItem(0));
         int preguntas = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { ++preguntas; return false; });
-        QVERIFY(!EjecutarProtegido([&] { v.f1.Detalles->BotImprimirNClick(); }));
-        InstalarDialogoImpresion(antes);
+        {
+            Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { ++preguntas; return false; });
+            QVERIFY(!EjecutarProtegido([&] { v.f1.Detalles->BotImprimirNClick(); }));
+        }
         QCOMPARE(preguntas, 0);
         QVERIFY(!almacen().ModoImprimir);
         // The next degree is shown on screen again.

@@ -6,6 +6,7 @@
 #include "info/area_universidades.h"
 #include "info/form1.h"
 #include "tests/comun/pdf_prueba.h"
+#include "tests/comun/sustituto.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -148,9 +149,8 @@ private slots:
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
         int preguntas = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { return ++preguntas > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++preguntas > 0; });
         u->BotImprimirClick();
-        InstalarDialogoImpresion(antes);
         QCOMPARE(preguntas, 1);
         QVERIFY(!almacen().ModoImprimir);
         LEER_PDF(t, pdf);
@@ -177,9 +177,10 @@ private slots:
         const QString pdf = c.ruta("plan.pdf");
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
-        const DialogoImpresion antes = InstalarDialogoImpresion([](QWidget *) { return true; });
-        u->BotImprimirClick();
-        InstalarDialogoImpresion(antes);
+        {
+            Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
+            u->BotImprimirClick();
+        }
         LEER_PDF(t, pdf);
         QVERIFY2(t.contains(QStringLiteral("C290: Piloto")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("Meteorologia")));
