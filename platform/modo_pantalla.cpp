@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -169,4 +170,7 @@ ProveedorModos &Modos()
     return *p;
 }
 
-void InstalarProveedorModos(std::unique_ptr<ProveedorModos> p) { proveedor() = std::move(p); }
+std::unique_ptr<ProveedorModos> InstalarProveedorModos(std::unique_ptr<ProveedorModos> p)
+{
+    return std::exchange(proveedor(), std::move(p));
+}

@@ -29,5 +29,6 @@ public:
 // The provider for this session: RandR on X11, else one that lists nothing.
 ProveedorModos &Modos();
 
-// Replaces the provider (tests); null puts back the platform's own.
-void InstalarProveedorModos(std::unique_ptr<ProveedorModos> p);
+// Replaces the provider (tests); null puts back the platform's own. Gives
+// back the one replaced.
+std::unique_ptr<ProveedorModos> InstalarProveedorModos(std::unique_ptr<ProveedorModos> p);

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,7 +21,7 @@ QString rutaSonido(const char *nombre) { return BuscarFichero(nombre); }
 
 } // namespace
 
-void InstalarSalidaSonido(SalidaSonido *s) { salidaInstalada = s; }
+SalidaSonido *InstalarSalidaSonido(SalidaSonido *s) { return std::exchange(salidaInstalada, s); }
 
 int SonarTecla(bool activo)
 {

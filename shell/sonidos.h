@@ -22,8 +22,9 @@ void SonarMotor(bool activo);
 // Does nothing; kept for the windows that call it.
 void SonarMotorBucle(bool activo);
 
-// Replaces the sound output (tests); nullptr restores the system's.
-void InstalarSalidaSonido(SalidaSonido *salida);
+// Replaces the sound output (tests); nullptr restores the system's. Gives
+// back the one replaced.
+SalidaSonido *InstalarSalidaSonido(SalidaSonido *salida);
 
 struct FuenteReloj {
     std::function<uint32_t()> ticks;    // milliseconds

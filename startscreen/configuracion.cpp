@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 
 // An INI value with commas comes back as a list; a centre's name may hold one.
@@ -19,20 +21,18 @@ QString TextoIni(const QSettings &s, const char *clave, const QString &porDefect
 } // namespace
 
 namespace {
-bool hayOrigenInstalado = false;
-OrigenAjustes origenInstalado;
+std::optional<OrigenAjustes> origenInstalado;
 } // namespace
 
-void InstalarOrigenAjustes(const OrigenAjustes *origen)
+std::optional<OrigenAjustes> InstalarOrigenAjustes(std::optional<OrigenAjustes> origen)
 {
-    hayOrigenInstalado = origen != nullptr;
-    origenInstalado = origen ? *origen : OrigenAjustes{};
+    return std::exchange(origenInstalado, std::move(origen));
 }
 
 OrigenAjustes OrigenDelPrograma(const QString &carpetaPrograma)
 {
-    if (hayOrigenInstalado)
-        return origenInstalado;
+    if (origenInstalado)
+        return *origenInstalado;
     return {carpetaPrograma + QLatin1String(FicheroAjustes), QCoreApplication::arguments().mid(1)};
 }
 

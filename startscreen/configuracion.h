@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 
 struct Ajustes {
@@ -29,7 +30,8 @@ struct OrigenAjustes {
     QString rutaIni;
     QStringList parametros;
 };
-void InstalarOrigenAjustes(const OrigenAjustes *origen);
+// A test's origin, or none for the program's own; gives back the one replaced.
+std::optional<OrigenAjustes> InstalarOrigenAjustes(std::optional<OrigenAjustes> origen);
 OrigenAjustes OrigenDelPrograma(const QString &carpetaPrograma);
 
 // Reads the settings file (group [Rumbora]); a missing file or key gives the

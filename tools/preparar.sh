@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh from the repository root.
 
 paquetes=(
-  cmake g++ qt6-base-dev qt6-charts-dev qt6-multimedia-dev qt6-svg-dev libqt6opengl6-dev
+  cmake g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libxkbcommon-dev libxrandr-dev libzip-dev zlib1g-dev pkgconf ninja-build ccache
   fonts-liberation2 fonts-comic-neue poppler-utils xvfb xauth x11-utils imagemagick xdotool
   zip unzip libbenchmark-dev

@@ -5,6 +5,7 @@
 #include "core/almacen.h"
 #include "core/escritores.h"
 #include "core/mensajes.h"
+#include "tests/comun/sustituto.h"
 
 #include <QDir>
 #include <QStringList>
@@ -19,13 +20,9 @@ public:
     {
         QDir::setCurrent(dir_.path());
         ReiniciarAlmacen();
-        presentadorAnterior_ = InstalarPresentador([this](TipoMensaje tipo, const QString &t) {
-            (tipo == TipoMensaje::Error ? errores : mensajes) << t;
-        });
     }
     ~CarpetaPrueba()
     {
-        InstalarPresentador(presentadorAnterior_);
         QDir::setCurrent(anterior_);
         ReiniciarAlmacen();
     }
@@ -44,5 +41,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString anterior_;
-    PresentadorMensajes presentadorAnterior_;
+    Sustituto<PresentadorMensajes> presentador_{InstalarPresentador, [this](TipoMensaje tipo, const QString &t) {
+        (tipo == TipoMensaje::Error ? errores : mensajes) << t;
+    }};
 };

@@ -5,6 +5,7 @@
 #include "shell/dialogo.h"
 #include "shell/valores_inicio.h"
 #include "fixture.h"
+#include "tests/comun/sustituto.h"
 #include "tests/startscreen/carpeta_inicio.h"
 
 #include <QLabel>
@@ -134,10 +135,13 @@ private slots:
         QFETCH(QString, titulo);
         CarpetaPrueba carpeta;
         // The start screen reads the centre's name and the captions itself.
-        EscribirFicherosInicio(carpeta, {{{338, "Programa de Rumboraci\xf3n -"}}, {}, QStringLiteral("IES Norte"), {}});
+        const OrigenAjustes origen = EscribirFicherosInicio(
+            carpeta, {{{338, "Programa de Rumboraci\xf3n -"}}, {}, QStringLiteral("IES Norte"), {}});
         std::vector<std::unique_ptr<QWidget>> ventanas;
-        QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas));
-        InstalarOrigenAjustes(nullptr);
+        {
+            Sustituto ajustes(InstalarOrigenAjustes, origen);
+            QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas));
+        }
         QCOMPARE(int(ventanas.size()), 13);
         QWidget *v = nullptr;
         for (auto &w : ventanas)

@@ -4,11 +4,10 @@
 #include "shell/impresion.h"
 #include "fixture.h"
 #include "pagina_prueba.h"
+#include "tests/comun/pdf_prueba.h"
 
 #include <QFileInfo>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -282,9 +281,6 @@ private slots:
         QFETCH(bool, tres);
         QFETCH(bool, courier);
         QFETCH(QStringList, paginas);
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            QSKIP("pdftotext is not installed");
         auto &lista = almacen().LineasImpresion;
         llenar(lista, n);
         negritas({1});
@@ -298,10 +294,7 @@ private slots:
         else
             ImprimirLista(pagina, lista, n, courier, 12);
 
-        QProcess p;
-        p.start(pdftotext, {QStringLiteral("-layout"), carpeta->ruta(QStringLiteral("lista.pdf")), QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(60000));
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        LEER_PDF(texto, carpeta->ruta(QStringLiteral("lista.pdf")));
         QStringList hojas = texto.split(QLatin1Char('\f'));
         if (!hojas.isEmpty() && hojas.last().trimmed().isEmpty())
             hojas.removeLast();

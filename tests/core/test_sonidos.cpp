@@ -3,6 +3,7 @@
 #include "shell/sonidos.h"
 #include "fixture.h"
 #include "platform/sonido.h"
+#include "tests/comun/sustituto.h"
 
 #include <QTest>
 
@@ -81,9 +82,8 @@ private slots:
         if (!fichero.isEmpty())
             carpeta.bytes(QStringLiteral("Tecla.WAV"), std::string_view(fichero.constData(), size_t(fichero.size())));
         SalidaPrueba salida;
-        InstalarSalidaSonido(&salida);
+        Sustituto sonido(InstalarSalidaSonido, &salida);
         QCOMPARE(SonarTecla(activo), pausa);
-        InstalarSalidaSonido(nullptr);
         QCOMPARE(salida.tocados, suena ? QStringList{QStringLiteral("Tecla.WAV")} : QStringList{});
     }
 
@@ -93,12 +93,11 @@ private slots:
         const QByteArray w = wav(8000, 8000);
         carpeta.bytes(QStringLiteral("motor.wav"), std::string_view(w.constData(), size_t(w.size())));
         SalidaPrueba salida;
-        InstalarSalidaSonido(&salida);
+        Sustituto sonido(InstalarSalidaSonido, &salida);
         SonarMotor(false);
         SonarMotorBucle(true);
         QVERIFY(salida.tocados.isEmpty());
         SonarMotor(true);
-        InstalarSalidaSonido(nullptr);
         QCOMPARE(salida.tocados, QStringList{QStringLiteral("motor.wav")});
     }
 

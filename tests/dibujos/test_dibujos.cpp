@@ -1,12 +1,12 @@
 // The pictures, sounds and documents the build writes into the program folder.
 #include "data/dibujos/ficheros_dibujos.h"
+#include "tests/comun/pdf_prueba.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -287,17 +287,14 @@ private slots:
             esperados << n + QStringLiteral(".pdf");
         esperados.sort();
         QCOMPARE(pdf.entryList(QDir::Files, QDir::Name), esperados);
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        for (const QString &n : {nombres.first(), nombres.last()}) {
+        const QStringList leidos{nombres.first(), nombres.last()};
+        for (const QString &n : leidos) {
             QFile f(pdf.filePath(n + QStringLiteral(".pdf")));
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY(f.read(5) == "%PDF-");
-            if (pdftotext.isEmpty())
-                continue;
-            QProcess p;
-            p.start(pdftotext, {QStringLiteral("-layout"), f.fileName(), QStringLiteral("-")});
-            QVERIFY(p.waitForFinished(30000));
-            const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        }
+        for (const QString &n : leidos) {
+            LEER_PDF(texto, pdf.filePath(n + QStringLiteral(".pdf")));
             QVERIFY2(texto.contains(n), qPrintable(n));
             QVERIFY(texto.contains(QStringLiteral("Matemáticas II")));
             QVERIFY(texto.contains(QStringLiteral("0,2")));

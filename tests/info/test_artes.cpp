@@ -6,6 +6,7 @@
 #include "info/area_universidades.h"
 #include "info/artes_datos.h"
 #include "info/form1.h"
+#include "tests/comun/sustituto.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -282,12 +283,11 @@ private slots:
         v.f1.Artes->AbrirArte(TipoArte::Plastica);
         almacen().RegionBajoRaton = 0;
         int dialogos = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) {
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) {
             ++dialogos;
             return false;
         });
         v.f1.Artes->BotImprimirNClick();
-        InstalarDialogoImpresion(antes);
         const Almacen &a = almacen();
         QCOMPARE(dialogos, 1);
         QCOMPARE(a.LineasImpresion[0].str(), std::string("Escuela de Arte y Superior"));

@@ -6,10 +6,11 @@
 #include "components/cuestionario_calculo.h"
 #include "info/form1.h"
 #include "shell/rutinas_ventana.h"
+#include "tests/comun/pdf_prueba.h"
+#include "tests/comun/sustituto.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -327,12 +328,13 @@ private slots:
         v.c().acabarCuaClick();
         v.c().MenuRetroConClick();
         QStringList preguntas;
-        const Preguntador antes = InstalarPreguntador([&](TipoPregunta, const QString &t) {
-            preguntas << t;
-            return otro;
-        });
-        v.c().botRumboracionClick();
-        InstalarPreguntador(antes);
+        {
+            Sustituto pregunta(InstalarPreguntador, [&](TipoPregunta, const QString &t) {
+                preguntas << t;
+                return otro;
+            });
+            v.c().botRumboracionClick();
+        }
         QCOMPARE(preguntas, QStringList{"C329"});
         QCOMPARE(estadoInfo().TestCualidadesHecho, !otro);
         v.c().MenuMediaClick();
@@ -376,19 +378,17 @@ private slots:
         const std::vector<std::string> esperado = FicheroEsperado();
         Ventana v;
         ContestarCasoResuelto(v);
-        const PedidorNombre nombreAntes = InstalarPedidorNombre([](const QString &, QString &n) {
+        Sustituto nombre(InstalarPedidorNombre, [](const QString &, QString &n) {
             n = QStringLiteral("Luc\u00eda/P\u00e9rez");
             return true;
         });
         QString sugerido;
         const QString ruta = c.ruta("resultado.txt");
-        const DialogoGuardar antes = InstalarDialogoGuardar([&](QWidget *, const QString &s) {
+        Sustituto guardar(InstalarDialogoGuardar, [&](QWidget *, const QString &s) {
             sugerido = s;
             return ruta;
         });
         v.c().grabarClick();
-        InstalarDialogoGuardar(antes);
-        InstalarPedidorNombre(nombreAntes);
         QCOMPARE(sugerido, QStringLiteral("Luc\u00edaP\u00e9rez"));
         QCOMPARE(ATexto(almacen().LineasImpresion[0].vista()), QStringLiteral("NOMBRE:Luc\u00eda/P\u00e9rez"));
         QCOMPARE(Leer(ruta), QByteArray::fromStdString(UnirLineas(esperado)));
@@ -419,19 +419,17 @@ private slots:
         CasoResuelto();
         Ventana v;
         ContestarCasoResuelto(v);
-        const PedidorNombre nombreAntes = InstalarPedidorNombre([&](const QString &, QString &n) {
+        Sustituto nombre(InstalarPedidorNombre, [&](const QString &, QString &n) {
             n = QStringLiteral("Ana");
             return conNombre;
         });
         int preguntas = 0;
         const QString ruta = fichero.isEmpty() ? QString() : c.ruta(fichero);
-        const DialogoGuardar antes = InstalarDialogoGuardar([&](QWidget *, const QString &) {
+        Sustituto guardar(InstalarDialogoGuardar, [&](QWidget *, const QString &) {
             ++preguntas;
             return ruta;
         });
         EjecutarProtegido([&] { v.c().grabarClick(); });
-        InstalarDialogoGuardar(antes);
-        InstalarPedidorNombre(nombreAntes);
         QCOMPARE(preguntas, conNombre ? 1 : 0);
         QCOMPARE(QFile::exists(c.ruta(QStringLiteral("x.txt"))), escrito);
         QCOMPARE(c.errores.size(), errores);
@@ -446,18 +444,16 @@ private slots:
         CasoResuelto();
         Ventana v;
         ContestarCasoResuelto(v);
-        const PedidorNombre nombreAntes = InstalarPedidorNombre([](const QString &, QString &n) {
+        Sustituto nombre(InstalarPedidorNombre, [](const QString &, QString &n) {
             n = QStringLiteral("Ana");
             return true;
         });
         int dialogos = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) {
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) {
             ++dialogos;
             return false;
         });
         v.c().IMpResulClick();
-        InstalarDialogoImpresion(antes);
-        InstalarPedidorNombre(nombreAntes);
         QCOMPARE(dialogos, 1);
         QVERIFY(estadoInfo().InformeCancelado);
         QVERIFY(v.f1.Ayuda->Lineas()[1] != QStringLiteral("C410"));
@@ -472,20 +468,15 @@ private slots:
         const QString pdf = c.ruta("informe.pdf");
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
-        const PedidorNombre nombreAntes = InstalarPedidorNombre([](const QString &, QString &n) {
+        Sustituto nombre(InstalarPedidorNombre, [](const QString &, QString &n) {
             n = QStringLiteral("Ana");
             return true;
         });
         int dialogos = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { return ++dialogos > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++dialogos > 0; });
         v.c().IMpResulClick();
-        InstalarDialogoImpresion(antes);
-        InstalarPedidorNombre(nombreAntes);
         QCOMPARE(dialogos, 1);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished());
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        LEER_PDF(texto, pdf);
         // Page 1 and page 2 in the same document.
         QVERIFY2(texto.contains(QStringLiteral("MEDIA: CUALIDADES + GUSTOS")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("CARRERAS QUE PERTENECEN A CADA GRUPO")));

@@ -2,9 +2,9 @@
 
 #include "shell/impresion.h"
 #include "shell/impresion_texto.h"
+#include "tests/comun/pdf_prueba.h"
 
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -15,14 +15,6 @@ std::vector<std::string> Lineas(int n)
     for (int i = 1; i <= n; ++i)
         l.push_back("Linea " + std::to_string(i));
     return l;
-}
-
-QString LeerPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -102,7 +94,7 @@ private slots:
         int preguntas = 0;
         QVERIFY(ImprimirListaTexto(a.LineasTrabajo, 120, 5, [&] { return ++preguntas > 0; }));
         QCOMPARE(preguntas, 1);
-        const QString texto = LeerPdf(pdf);
+        LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(QString::fromUtf8("Centro de Almería")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Asignatura 120")));
         QVERIFY(texto.contains(QStringLiteral("-1-")));
@@ -135,7 +127,7 @@ private slots:
         a.ModoImprimir = true;
         ImprimirListaTexto(a.LineasTrabajo, 1, 1, [] { return true; });
         a.ModoImprimir = false;
-        const QString texto = LeerPdf(pdf);
+        LEER_PDF(texto, pdf);
         QVERIFY(texto.contains(QStringLiteral("de la lista")));
         QVERIFY(!texto.contains(QStringLiteral("de la tabla")));
     }

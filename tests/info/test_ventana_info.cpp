@@ -6,12 +6,13 @@
 #include "info/area_detalles.h"
 #include "info/form1.h"
 #include "info/form7.h"
+#include "tests/comun/pdf_prueba.h"
+#include "tests/comun/sustituto.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -175,16 +176,12 @@ private slots:
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
         int preguntas = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { return ++preguntas > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++preguntas > 0; });
         v.f1.Arbol->ButtonImpriN->click();
-        InstalarDialogoImpresion(antes);
         QCOMPARE(preguntas, 1);
         QVERIFY(!almacen().ModoImprimir);
         QVERIFY(!v.f1.Detalles->RichEdit1->isHidden());
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished());
-        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(QStringLiteral("Grados: Derecho")), qPrintable(texto));
         QVERIFY(texto.contains(QStringLiteral("Univ Melilla")));
         QVERIFY(texto.contains(QStringLiteral("Salidas")));
@@ -200,9 +197,10 @@ private slots:
         v.f1.Arbol->LlenarArbol({{"Derecho", 0, 1, 1}});
         v.f1.Arbol->Tree->setCurrentItem(v.f1.Arbol->Tree->topLevelItem(0));
         int preguntas = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { ++preguntas; return false; });
-        QVERIFY(!EjecutarProtegido([&] { v.f1.Detalles->BotImprimirNClick(); }));
-        InstalarDialogoImpresion(antes);
+        {
+            Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { ++preguntas; return false; });
+            QVERIFY(!EjecutarProtegido([&] { v.f1.Detalles->BotImprimirNClick(); }));
+        }
         QCOMPARE(preguntas, 0);
         QVERIFY(!almacen().ModoImprimir);
         // The next degree is shown on screen again.

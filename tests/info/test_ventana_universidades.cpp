@@ -6,12 +6,13 @@
 #include "info/area_fp.h"
 #include "info/area_universidades.h"
 #include "info/form1.h"
+#include "tests/comun/pdf_prueba.h"
+#include "tests/comun/sustituto.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -61,14 +62,6 @@ QStringList Filas(QListWidget *l)
     for (int i = 0; i < l->count(); ++i)
         r << l->item(i)->text();
     return r;
-}
-
-QString LeerPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct Ventana {
@@ -157,12 +150,11 @@ private slots:
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
         int preguntas = 0;
-        const DialogoImpresion antes = InstalarDialogoImpresion([&](QWidget *) { return ++preguntas > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++preguntas > 0; });
         u->BotImprimirClick();
-        InstalarDialogoImpresion(antes);
         QCOMPARE(preguntas, 1);
         QVERIFY(!almacen().ModoImprimir);
-        const QString t = LeerPdf(pdf);
+        LEER_PDF(t, pdf);
         QVERIFY2(t.contains(QStringLiteral("IES Prueba")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("C289: Universidad Uno")));
         QVERIFY(t.contains(QStringLiteral("C48")) && t.contains(QStringLiteral("C296")));
@@ -186,10 +178,11 @@ private slots:
         const QString pdf = c.ruta("plan.pdf");
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
-        const DialogoImpresion antes = InstalarDialogoImpresion([](QWidget *) { return true; });
-        u->BotImprimirClick();
-        InstalarDialogoImpresion(antes);
-        const QString t = LeerPdf(pdf);
+        {
+            Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
+            u->BotImprimirClick();
+        }
+        LEER_PDF(t, pdf);
         QVERIFY2(t.contains(QStringLiteral("C290: Piloto")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("Meteorologia")));
         u->BotRetrocederClick();

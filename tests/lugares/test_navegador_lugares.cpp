@@ -9,12 +9,12 @@
 
 #include "shell/impresion.h"
 #include "core/mensajes.h"
+#include "tests/comun/pdf_prueba.h"
 
 #include <QFrame>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -420,10 +420,7 @@ private slots:
         n.ImprimirLugar();
         QCOMPARE(ContadorImpresion(TipoEstudio::GradoSuperior), filas);
         QVERIFY(!almacen().ModoImprimir);
-        QProcess pt;
-        pt.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(pt.waitForFinished(30000));
-        const QString texto = QString::fromUtf8(pt.readAllStandardOutput());
+        LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(Texto(289)), qPrintable(texto.left(400)));
         QVERIFY(texto.contains(Celda(n.reja, 0, 0).mid(1, 10).trimmed()));
         QVERIFY(texto.contains(ATexto(almacen().ColumnaTelefonos[1])));

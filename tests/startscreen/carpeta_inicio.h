@@ -1,7 +1,8 @@
 #pragma once
 // The files the start screen reads, written small into a test folder: the
 // theme pictures, the maps, the picture strips, the texts file and the
-// settings file, each of which a test may leave out.
+// settings file, each of which a test may leave out. The settings come back
+// as the origin to install for the start screen.
 
 #include "tests/core/fixture.h"
 
@@ -21,7 +22,7 @@ struct FicherosInicio {
     QStringList parametros;
 };
 
-inline void EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInicio &f)
+inline OrigenAjustes EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInicio &f)
 {
     auto dibujo = [&](const char *nombre, QSize tam, QColor color, const char *formato) {
         if (f.sin.contains(QString::fromLatin1(nombre)))
@@ -55,7 +56,5 @@ inline void EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInicio &f)
         s.beginGroup(QStringLiteral("Rumbora"));
         s.setValue(QStringLiteral("NombreCentro"), f.nombreCentro);
     }
-    static OrigenAjustes origen;
-    origen = {c.ruta(QString::fromLatin1(FicheroAjustes)), f.parametros};
-    InstalarOrigenAjustes(&origen);
+    return {c.ruta(QString::fromLatin1(FicheroAjustes)), f.parametros};
 }

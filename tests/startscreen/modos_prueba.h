@@ -2,6 +2,7 @@
 // A display that lists the modes a test gives and records every switch.
 
 #include "platform/modo_pantalla.h"
+#include "tests/comun/sustituto.h"
 
 #include <QStringList>
 
@@ -22,13 +23,8 @@ struct ModosPrueba : ProveedorModos {
 
 // Installs a fake display for the life of the object.
 struct PantallaPrueba {
-    ModosPrueba *modos;
-    explicit PantallaPrueba(std::vector<ModoPantalla> lista = {})
-    {
-        auto p = std::make_unique<ModosPrueba>();
-        p->lista = std::move(lista);
-        modos = p.get();
-        InstalarProveedorModos(std::move(p));
-    }
-    ~PantallaPrueba() { InstalarProveedorModos(nullptr); }
+    ModosPrueba *modos = new ModosPrueba;
+    Sustituto<std::unique_ptr<ProveedorModos>> proveedor{InstalarProveedorModos,
+                                                         std::unique_ptr<ProveedorModos>(modos)};
+    explicit PantallaPrueba(std::vector<ModoPantalla> lista = {}) { modos->lista = std::move(lista); }
 };

@@ -11,6 +11,7 @@
 #include "startscreen/despacho.h"
 #include "startscreen/pantalla_puertas.h"
 #include "shell/valores_inicio.h"
+#include "tests/comun/sustituto.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -39,15 +40,11 @@ struct Secciones {
 struct Respuestas {
     QList<bool> si;
     QStringList preguntas;
-    Preguntador anterior;
-    explicit Respuestas(QList<bool> s) : si(std::move(s))
-    {
-        anterior = InstalarPreguntador([this](TipoPregunta, const QString &t) {
-            preguntas << t;
-            return si.isEmpty() ? false : si.takeFirst();
-        });
-    }
-    ~Respuestas() { InstalarPreguntador(anterior); }
+    Sustituto<Preguntador> preguntador{InstalarPreguntador, [this](TipoPregunta, const QString &t) {
+        preguntas << t;
+        return si.isEmpty() ? false : si.takeFirst();
+    }};
+    explicit Respuestas(QList<bool> s) : si(std::move(s)) {}
 };
 
 const std::map<int, std::string> textos = {
@@ -58,28 +55,30 @@ const std::map<int, std::string> textos = {
     {306, "Uno"},       {551, "Dos"},                   {300, "Tres"},
 };
 
+FicherosInicio Completos(FicherosInicio fi)
+{
+    if (fi.textos.empty())
+        fi.textos = textos;
+    if (fi.nombreCentro.isEmpty())
+        fi.nombreCentro = QStringLiteral("IES Corazón");
+    return fi;
+}
+
 struct Inicio {
     CarpetaPrueba carpeta;
     PantallaPrueba pantalla;
     Secciones destino;
+    Sustituto<std::optional<OrigenAjustes>> origen;
     std::unique_ptr<Tform0> f;
     explicit Inicio(FicherosInicio fi = {})
+        : origen(InstalarOrigenAjustes, EscribirFicherosInicio(carpeta, Completos(std::move(fi))))
     {
         ReiniciarValoresInicio();
-        if (fi.textos.empty())
-            fi.textos = textos;
-        if (fi.nombreCentro.isEmpty())
-            fi.nombreCentro = QStringLiteral("IES Corazón");
-        EscribirFicherosInicio(carpeta, fi);
         f = std::make_unique<Tform0>();
         form0 = f.get();
         f->FormCreate();
     }
-    ~Inicio()
-    {
-        form0 = nullptr;
-        InstalarOrigenAjustes(nullptr);
-    }
+    ~Inicio() { form0 = nullptr; }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/sonido.h"
 #include "shell/sonidos.h"
 #include "startscreen/form0.h"
+#include "tests/comun/sustituto.h"
 #include "tests/core/fixture.h"
 
 #include <QFileInfo>
@@ -29,15 +30,11 @@ const std::map<int, TemaAyuda> temas = {
 struct Respuesta {
     bool si;
     QStringList preguntas;
-    Preguntador anterior;
-    explicit Respuesta(bool s) : si(s)
-    {
-        anterior = InstalarPreguntador([this](TipoPregunta, const QString &t) {
-            preguntas << t;
-            return si;
-        });
-    }
-    ~Respuesta() { InstalarPreguntador(anterior); }
+    Sustituto<Preguntador> preguntador{InstalarPreguntador, [this](TipoPregunta, const QString &t) {
+        preguntas << t;
+        return si;
+    }};
+    explicit Respuesta(bool s) : si(s) {}
 };
 
 } // namespace
@@ -74,7 +71,7 @@ private slots:
         CarpetaPrueba carpeta;
         carpeta.bytes(QStringLiteral("tecla.wav"), "RIFF");
         SalidaContada salida;
-        InstalarSalidaSonido(&salida);
+        Sustituto sonido(InstalarSalidaSonido, &salida);
         for (int n : {101, 102, 104, 108, 201, 202, 203, 204, 205, 206, 207, 208})
             almacen().Textos[n] = "t" + std::to_string(n);
 
@@ -119,7 +116,6 @@ private slots:
             vistos << e->text();
         QCOMPARE(vistos, etiquetas);
         QCOMPARE(salida.tocados, clics);
-        InstalarSalidaSonido(nullptr);
         form0 = nullptr;
     }
 

@@ -4,10 +4,9 @@
 // aN Madrid area N, kN comarca N, bN Barcelona row N, t phones,
 // eN title N with its stars (titles mode), s a star tick, p print the place.
 
-#include "anfitrion_prueba.h"
-#include "conjunto_lugares.h"
-
 #include "shell/impresion.h"
+#include "tests/lugares/anfitrion_prueba.h"
+#include "tests/lugares/conjunto_lugares.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -18,7 +17,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (conjunto::Carpeta().isEmpty())
-        qputenv("RUMBORA_CARPETA", QCoreApplication::applicationDirPath().toLocal8Bit() + "/../../Rumbora10_11");
+        qputenv("RUMBORA_CARPETA", QCoreApplication::applicationDirPath().toLocal8Bit() + "/../Rumbora10_11");
     const conjunto::Mapas m = conjunto::Cargar();
     const QString k = args.value(1);
     const TipoEstudio tipo = k == QLatin1String("medio") ? TipoEstudio::GradoMedio
