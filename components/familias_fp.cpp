@@ -1,4 +1,5 @@
 #include "components/familias_fp.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
 #include "core/cadenas.h"
@@ -77,7 +78,7 @@ QListWidget *Lista(QWidget *padre, const char *nombre)
 
 int IconoFamilia(TipoEstudio t, int cabecera)
 {
-    static int anterior = 0;
+    int32_t &anterior = almacen().IconoFamiliaAnterior;
     const bool gm = t == TipoEstudio::GradoMedio;
     const int n = gm ? 23 : 24;
     if (cabecera >= 1 && cabecera <= n)
@@ -223,7 +224,7 @@ NavegadorFamilias::NavegadorFamilias(TipoEstudio tipo, AnfitrionFamilias &anfitr
     ListTitFP->setCursor(Qt::PointingHandCursor);
     ListTitFP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListTitFP->setItemDelegate(new DibujoListSel(ListTitFP));
-    connect(ListTitFP, &QListWidget::itemClicked, this, [this] { ListTitFPClick(); });
+    connect(ListTitFP, &QListWidget::itemClicked, this, Protegido([this] { ListTitFPClick(); }));
 
     ListFPExpli = Lista(superficie, "ListFPExpli");
     ListFPExpli->setGeometry(d.izquierdaTitulos, d.lista.top(), d.anchoTitulos, 6 * AltoFilaTitulo + 4);

@@ -1,4 +1,5 @@
 #include "components/lugares_navegador.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
 #include "core/cadenas.h"
@@ -84,25 +85,25 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     mapa = nuevoMapa(PanelEstrellas, "mapa", QRect(QPoint(0, 0), d.mapa.size()));
     mapac = nuevoMapa(superficie, "mapac", d.mapaZona);
     mapam = nuevoMapa(superficie, "mapam", d.mapaZona);
-    connect(mapa, &ImagenMapa::movido, this, &NavegadorLugares::mapaMouseMove);
-    connect(mapa, &ImagenMapa::pulsado, this, &NavegadorLugares::mapaClick);
-    connect(mapac, &ImagenMapa::movido, this, &NavegadorLugares::mapacMouseMove);
-    connect(mapac, &ImagenMapa::pulsado, this, &NavegadorLugares::mapacClick);
-    connect(mapam, &ImagenMapa::movido, this, &NavegadorLugares::mapamMouseMove);
-    connect(mapam, &ImagenMapa::pulsado, this, &NavegadorLugares::mapamClick);
+    connect(mapa, &ImagenMapa::movido, this, Protegido(this, &NavegadorLugares::mapaMouseMove));
+    connect(mapa, &ImagenMapa::pulsado, this, Protegido(this, &NavegadorLugares::mapaClick));
+    connect(mapac, &ImagenMapa::movido, this, Protegido(this, &NavegadorLugares::mapacMouseMove));
+    connect(mapac, &ImagenMapa::pulsado, this, Protegido(this, &NavegadorLugares::mapacClick));
+    connect(mapam, &ImagenMapa::movido, this, Protegido(this, &NavegadorLugares::mapamMouseMove));
+    connect(mapam, &ImagenMapa::pulsado, this, Protegido(this, &NavegadorLugares::mapamClick));
 
     ListSelLugFP = NuevaLista(superficie, "ListSelLugFP", d.lista);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
-    connect(ListSelLugFP, &QListWidget::itemClicked, this, [this] { ListSelLugFPClick(); });
+    connect(ListSelLugFP, &QListWidget::itemClicked, this, Protegido([this] { ListSelLugFPClick(); }));
 
     listBarcelona = NuevaLista(superficie, "listBarcelona", d.barcelona);
     for (int i = 42; i <= a.NumLineasComarcas; ++i)
         listBarcelona->addItem(Q(QuitaBlancos(a.NombresComarcas[i])));
     connect(listBarcelona, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *it) { listBarcelonaClick(listBarcelona->row(it)); });
+            Protegido([this](QListWidgetItem *it) { listBarcelonaClick(listBarcelona->row(it)); }));
     BotCerrar = NuevoBoton(superficie, "BotCerrar",
                            QRect(d.barcelona.left(), d.barcelona.bottom() + 6, 90, 25));
-    connect(BotCerrar, &QPushButton::clicked, this, &NavegadorLugares::BotCerrarClick);
+    connect(BotCerrar, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::BotCerrarClick));
 
     reja = new QTableWidget(superficie);
     reja->setObjectName(QStringLiteral("reja"));
@@ -122,7 +123,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     reja->setMouseTracking(true);
     reja->viewport()->setMouseTracking(true);
     reja->viewport()->installEventFilter(this);
-    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { rejaDblClick(fila); });
+    connect(reja, &QTableWidget::cellDoubleClicked, this, Protegido([this](int fila, int) { rejaDblClick(fila); }));
 
     PanelMapa = new QLabel(superficie);
     PanelMapa->setObjectName(QStringLiteral("PanelMapa"));
@@ -138,10 +139,10 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
 
     BotInternetC = NuevoBoton(superficie, "BotInternetC",
                               QRect(d.reja.left() + 15, d.reja.bottom() + 11, 200, 25));
-    connect(BotInternetC, &QPushButton::clicked, this, &NavegadorLugares::BotInternetCClick);
+    connect(BotInternetC, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::BotInternetCClick));
     botTelefono = NuevoBoton(superficie, "botTelefono",
                              QRect(BotInternetC->geometry().right() + 11, d.reja.bottom() + 11, 100, 25));
-    connect(botTelefono, &QPushButton::clicked, this, &NavegadorLugares::TelefonoClick);
+    connect(botTelefono, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::TelefonoClick));
 
     PanelImp = new QFrame(superficie);
     PanelImp->setObjectName(QStringLiteral("PanelImp"));
@@ -154,7 +155,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     ListImp = new QListWidget(PanelImp);
     ListImp->setObjectName(QStringLiteral("ListImp"));
     ListImp->setGeometry(8, 72, d.imp.width() - 16, d.imp.height() - 72 - 110);
-    connect(ListImp, &QListWidget::itemClicked, this, [this](QListWidgetItem *it) { ListImpClick(ListImp->row(it)); });
+    connect(ListImp, &QListWidget::itemClicked, this, Protegido([this](QListWidgetItem *it) { ListImpClick(ListImp->row(it)); }));
     LabelSelCom2 = new QLabel(PanelImp);
     LabelSelCom2->setObjectName(QStringLiteral("LabelSelCom2"));
     LabelSelCom2->setGeometry(8, d.imp.height() - 104, d.imp.width() - 16, 60);
@@ -163,12 +164,12 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     BotAceptar->setObjectName(QStringLiteral("BotAceptar"));
     BotAceptar->setGeometry(8, d.imp.height() - 38, d.imp.width() - 16, 28);
     BotAceptar->setCursor(Qt::PointingHandCursor);
-    connect(BotAceptar, &QPushButton::clicked, this, &NavegadorLugares::BotAceptarClick);
+    connect(BotAceptar, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::BotAceptarClick));
 
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setObjectName(QStringLiteral("TimerEstrellas"));
     TimerEstrellas->setInterval(200);
-    connect(TimerEstrellas, &QTimer::timeout, this, &NavegadorLugares::TimerEstrellasTimer);
+    connect(TimerEstrellas, &QTimer::timeout, this, Protegido(this, &NavegadorLugares::TimerEstrellasTimer));
 
     PonerImagenes(inicio().BmpMapa, {}, {});
     PonerTextos();

@@ -42,6 +42,8 @@ struct Almacen {
     Tabla<int32_t, 1, 1100> LineaFamiliaFP, LineaFamiliaFP2;
     // Grado superior headings before the applied-arts families.
     int32_t NumFamiliasComunes = 0;
+    // The icon of the last family heading drawn: rows between headings take it.
+    int32_t IconoFamiliaAnterior = 0;
     TTablaLineas LineasRequisitosFP;
     int32_t NumLineasRequisitosFP = 0;
     TTablaLineas LineasFamilias;

@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 #include "info/area_arbol.h"
 
@@ -129,14 +130,14 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, AreaDetallesGrado *detalle
     ButtonRetroN = Boton(PanelTree, "ButtonRetroN", {8, 570, 190, 32});
     ButtonImpriN = Boton(PanelTree, "ButtonImpriN", {210, 570, 190, 32});
 
-    connect(ButtonTodos, &QPushButton::clicked, this, &AreaArbolGrados::ButtonTodosClick);
-    connect(ComboAgru, &QComboBox::activated, this, &AreaArbolGrados::ComboAgruChange);
-    connect(Tree, &QTreeWidget::itemClicked, this, [this] { TreeClick(); });
-    connect(Tree, &QTreeWidget::itemDoubleClicked, this, [this] { TreeDblClick(); });
-    connect(Tree, &QTreeWidget::currentItemChanged, this, &AreaArbolGrados::elegirImagen);
-    connect(ButtonRetroN, &QPushButton::clicked, this, &AreaArbolGrados::ButtonRetroNClick);
-    connect(ButtonImpriN, &QPushButton::clicked, this, &AreaArbolGrados::ButtonImpriNClick);
-    connect(menunuevo0, &QPushButton::clicked, this, &AreaArbolGrados::menunuevo0Click);
+    connect(ButtonTodos, &QPushButton::clicked, this, Protegido(this, &AreaArbolGrados::ButtonTodosClick));
+    connect(ComboAgru, &QComboBox::activated, this, Protegido(this, &AreaArbolGrados::ComboAgruChange));
+    connect(Tree, &QTreeWidget::itemClicked, this, Protegido([this] { TreeClick(); }));
+    connect(Tree, &QTreeWidget::itemDoubleClicked, this, Protegido([this] { TreeDblClick(); }));
+    connect(Tree, &QTreeWidget::currentItemChanged, this, Protegido(this, &AreaArbolGrados::elegirImagen));
+    connect(ButtonRetroN, &QPushButton::clicked, this, Protegido(this, &AreaArbolGrados::ButtonRetroNClick));
+    connect(ButtonImpriN, &QPushButton::clicked, this, Protegido(this, &AreaArbolGrados::ButtonImpriNClick));
+    connect(menunuevo0, &QPushButton::clicked, this, Protegido(this, &AreaArbolGrados::menunuevo0Click));
 
     // The explanation of the new degrees, over the whole window.
     PanelGradosT = new QFrame(superficie);
@@ -217,10 +218,10 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, AreaDetallesGrado *detalle
     Timergrado->setInterval(15);
     Timerfrase = new QTimer(this);
     Timerfrase->setInterval(15);
-    connect(Timergrado, &QTimer::timeout, this, &AreaArbolGrados::TimergradoTimer);
-    connect(Timerfrase, &QTimer::timeout, this, &AreaArbolGrados::TimerfraseTimer);
-    connect(BotAvanza, &QPushButton::clicked, this, &AreaArbolGrados::BotAvanzaClick);
-    connect(BotAcabarG, &QPushButton::clicked, this, &AreaArbolGrados::BotAcabarGClick);
+    connect(Timergrado, &QTimer::timeout, this, Protegido(this, &AreaArbolGrados::TimergradoTimer));
+    connect(Timerfrase, &QTimer::timeout, this, Protegido(this, &AreaArbolGrados::TimerfraseTimer));
+    connect(BotAvanza, &QPushButton::clicked, this, Protegido(this, &AreaArbolGrados::BotAvanzaClick));
+    connect(BotAcabarG, &QPushButton::clicked, this, Protegido(this, &AreaArbolGrados::BotAcabarGClick));
 }
 
 void AreaArbolGrados::PonerTextos()

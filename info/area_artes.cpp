@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 #include "info/area_artes.h"
 
@@ -71,16 +72,16 @@ AreaArtes::AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUnive
         if (w)
             w->installEventFilter(this);
 
-    connect(BotArtesPlas, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Plastica); });
-    connect(BotMusica, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Musica); });
-    connect(BotDanza, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Danza); });
-    connect(BotDramatico, &QPushButton::clicked, this, [this] { AbrirArte(TipoArte::Dramatico); });
-    connect(BotArtesTit, &QPushButton::clicked, this, &AreaArtes::BotArtesTitClick);
-    connect(BotArtesEsp, &QPushButton::clicked, this, &AreaArtes::BotArtesEspClick);
-    connect(BotArtesLug, &QPushButton::clicked, this, &AreaArtes::BotArtesLugClick);
-    connect(universidades->ListComunidad, &QListWidget::itemClicked, this, &AreaArtes::ListComunidadClick);
-    connect(detalles->ListSel, &QListWidget::itemDoubleClicked, this, &AreaArtes::ListSelDblClick);
-    connect(detalles->BotImprimirN, &QPushButton::clicked, this, &AreaArtes::BotImprimirNClick);
+    connect(BotArtesPlas, &QPushButton::clicked, this, Protegido([this] { AbrirArte(TipoArte::Plastica); }));
+    connect(BotMusica, &QPushButton::clicked, this, Protegido([this] { AbrirArte(TipoArte::Musica); }));
+    connect(BotDanza, &QPushButton::clicked, this, Protegido([this] { AbrirArte(TipoArte::Danza); }));
+    connect(BotDramatico, &QPushButton::clicked, this, Protegido([this] { AbrirArte(TipoArte::Dramatico); }));
+    connect(BotArtesTit, &QPushButton::clicked, this, Protegido(this, &AreaArtes::BotArtesTitClick));
+    connect(BotArtesEsp, &QPushButton::clicked, this, Protegido(this, &AreaArtes::BotArtesEspClick));
+    connect(BotArtesLug, &QPushButton::clicked, this, Protegido(this, &AreaArtes::BotArtesLugClick));
+    connect(universidades->ListComunidad, &QListWidget::itemClicked, this, Protegido(this, &AreaArtes::ListComunidadClick));
+    connect(detalles->ListSel, &QListWidget::itemDoubleClicked, this, Protegido(this, &AreaArtes::ListSelDblClick));
+    connect(detalles->BotImprimirN, &QPushButton::clicked, this, Protegido(this, &AreaArtes::BotImprimirNClick));
 }
 
 void AreaArtes::PonerTextos()
@@ -234,7 +235,7 @@ void AreaArtes::BotArtesLugClick()
         universidades_->PanelMenu->hide();
         if (NavegadorLugares *m = universidades_->Mapa) {
             if (mapaConectado_ != m->mapa) {
-                connect(m->mapa, &ImagenMapa::pulsado, this, &AreaArtes::mapaClick);
+                connect(m->mapa, &ImagenMapa::pulsado, this, Protegido(this, &AreaArtes::mapaClick));
                 mapaConectado_ = m->mapa;
             }
             m->MostrarMapa();

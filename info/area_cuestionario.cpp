@@ -145,17 +145,17 @@ AreaCuestionario::AreaCuestionario(QWidget *superficie, TForm1 *ventana) : QObje
     LabelAviso->setStyleSheet(QStringLiteral("background: #ffff80; color: black; border: 1px solid black;"));
     LabelAviso->hide();
 
-    connect(Menucua, &QPushButton::clicked, this, &AreaCuestionario::MenuCuaClick);
-    connect(MenuGus, &QPushButton::clicked, this, &AreaCuestionario::MenuGusClick);
-    connect(MenuMedia, &QPushButton::clicked, this, &AreaCuestionario::MenuMediaClick);
-    connect(MenuRetroCon, &QPushButton::clicked, this, &AreaCuestionario::MenuRetroConClick);
-    connect(ListCua, &QListWidget::itemClicked, this, &AreaCuestionario::ListCuaClick);
-    connect(VerResul, &QPushButton::clicked, this, &AreaCuestionario::verresulClick);
-    connect(revisa, &QPushButton::clicked, this, &AreaCuestionario::revisaClick);
-    connect(acabarCua, &QPushButton::clicked, this, &AreaCuestionario::acabarCuaClick);
-    connect(ListResul, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { ListResulClick(fila); });
-    connect(ImpResul, &QPushButton::clicked, this, &AreaCuestionario::IMpResulClick);
-    connect(grabar, &QPushButton::clicked, this, &AreaCuestionario::grabarClick);
+    connect(Menucua, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::MenuCuaClick));
+    connect(MenuGus, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::MenuGusClick));
+    connect(MenuMedia, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::MenuMediaClick));
+    connect(MenuRetroCon, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::MenuRetroConClick));
+    connect(ListCua, &QListWidget::itemClicked, this, Protegido(this, &AreaCuestionario::ListCuaClick));
+    connect(VerResul, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::verresulClick));
+    connect(revisa, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::revisaClick));
+    connect(acabarCua, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::acabarCuaClick));
+    connect(ListResul, &QTableWidget::cellDoubleClicked, this, Protegido([this](int fila, int) { ListResulClick(fila); }));
+    connect(ImpResul, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::IMpResulClick));
+    connect(grabar, &QPushButton::clicked, this, Protegido(this, &AreaCuestionario::grabarClick));
 }
 
 void AreaCuestionario::PonerTextos()

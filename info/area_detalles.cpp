@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 #include "info/area_detalles.h"
 
@@ -79,13 +80,13 @@ AreaDetallesGrado::AreaDetallesGrado(QWidget *superficie) : QObject(superficie)
     RichEdit1->setReadOnly(true);
     RichEdit1->hide();
 
-    connect(BotUni, &QPushButton::clicked, this, &AreaDetallesGrado::BotUniClick);
-    connect(BotReq, &QPushButton::clicked, this, &AreaDetallesGrado::BotReqClick);
-    connect(BotSal, &QPushButton::clicked, this, &AreaDetallesGrado::BotSalClick);
-    connect(BotCorte, &QPushButton::clicked, this, &AreaDetallesGrado::BotCorteMouseUp);
-    connect(BotPonde, &QPushButton::clicked, this, &AreaDetallesGrado::BotPondeMouseUp);
-    connect(BotFPGrados, &QPushButton::clicked, this, &AreaDetallesGrado::BotFPGradosMouseUp);
-    connect(BotImprimirN, &QPushButton::clicked, this, &AreaDetallesGrado::BotImprimirNClick);
+    connect(BotUni, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotUniClick));
+    connect(BotReq, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotReqClick));
+    connect(BotSal, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotSalClick));
+    connect(BotCorte, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotCorteMouseUp));
+    connect(BotPonde, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotPondeMouseUp));
+    connect(BotFPGrados, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotFPGradosMouseUp));
+    connect(BotImprimirN, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotImprimirNClick));
 }
 
 void AreaDetallesGrado::PonerTextos()

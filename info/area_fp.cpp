@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "core/mensajes.h"
 #include "info/area_fp.h"
 
 #include "core/almacen.h"
@@ -95,21 +96,21 @@ AreaFP::AreaFP(QWidget *superficie, QFrame *panelFP, AreaDetallesGrado *detalles
     universidades_->Mapa = Lugares;
     universidades_->listSelFP = listSelFP;
 
-    connect(MenuFP1, &QPushButton::clicked, this, &AreaFP::menuFP1Click);
-    connect(MenuFP2, &QPushButton::clicked, this, &AreaFP::menuFP2Click);
-    connect(menuFP3, &QPushButton::clicked, this, &AreaFP::menuFP3Click);
-    connect(MenuFpTit1, &QPushButton::clicked, this, &AreaFP::MenuFPTit1Click);
-    connect(MenuFpTit2, &QPushButton::clicked, this, &AreaFP::MenuFPTit2Click);
-    connect(MenuFpTit3, &QPushButton::clicked, this, &AreaFP::MenuFPTit3Click);
-    connect(MenuFpTit4, &QPushButton::clicked, this, &AreaFP::MenuFPTit4Click);
-    connect(MenuFPTitTodo, &QPushButton::clicked, this, &AreaFP::MenuFPTitTodoClick);
-    connect(MenuFpTit5, &QPushButton::clicked, this, &AreaFP::MenuFPTit5Click);
-    connect(MenuFpTit6, &QPushButton::clicked, this, &AreaFP::MenuFPTit6Click);
-    connect(ButtonEstad1, &QPushButton::clicked, this, &AreaFP::ButtonEstad1Click);
-    connect(ButtonEstad2, &QPushButton::clicked, this, &AreaFP::ButtonEstad2Click);
-    connect(ButtonEstad3, &QPushButton::clicked, this, &AreaFP::ButtonEstad3Click);
-    connect(TimerParpadeo, &QTimer::timeout, this, &AreaFP::TimerParpadeoTimer);
-    connect(BotRetrocederFP, &QPushButton::clicked, this, &AreaFP::BotRetrocederFPClick);
+    connect(MenuFP1, &QPushButton::clicked, this, Protegido(this, &AreaFP::menuFP1Click));
+    connect(MenuFP2, &QPushButton::clicked, this, Protegido(this, &AreaFP::menuFP2Click));
+    connect(menuFP3, &QPushButton::clicked, this, Protegido(this, &AreaFP::menuFP3Click));
+    connect(MenuFpTit1, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTit1Click));
+    connect(MenuFpTit2, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTit2Click));
+    connect(MenuFpTit3, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTit3Click));
+    connect(MenuFpTit4, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTit4Click));
+    connect(MenuFPTitTodo, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTitTodoClick));
+    connect(MenuFpTit5, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTit5Click));
+    connect(MenuFpTit6, &QPushButton::clicked, this, Protegido(this, &AreaFP::MenuFPTit6Click));
+    connect(ButtonEstad1, &QPushButton::clicked, this, Protegido(this, &AreaFP::ButtonEstad1Click));
+    connect(ButtonEstad2, &QPushButton::clicked, this, Protegido(this, &AreaFP::ButtonEstad2Click));
+    connect(ButtonEstad3, &QPushButton::clicked, this, Protegido(this, &AreaFP::ButtonEstad3Click));
+    connect(TimerParpadeo, &QTimer::timeout, this, Protegido(this, &AreaFP::TimerParpadeoTimer));
+    connect(BotRetrocederFP, &QPushButton::clicked, this, Protegido(this, &AreaFP::BotRetrocederFPClick));
 }
 
 void AreaFP::PonerTextos()

@@ -1,4 +1,5 @@
 #include "shell/controles.h"
+#include "core/mensajes.h"
 #include "info/area_universidades.h"
 
 #include "core/almacen.h"
@@ -100,15 +101,15 @@ AreaUniversidades::AreaUniversidades(QWidget *superficie, AreaDetallesGrado *det
     LabelMaster2->installEventFilter(this);
     LabelMaster2->hide();
 
-    connect(menuCarUni3, &QPushButton::clicked, this, &AreaUniversidades::MenuCarUni3Click);
-    connect(BotMaster, &QPushButton::clicked, this, &AreaUniversidades::BotMasterClick);
-    connect(menui6, &QPushButton::clicked, this, &AreaUniversidades::menui6Click);
-    connect(menui5, &QPushButton::clicked, this, &AreaUniversidades::menui5Click);
-    connect(BotRetroceder, &QPushButton::clicked, this, &AreaUniversidades::BotRetrocederClick);
-    connect(BotImprimir, &QPushButton::clicked, this, &AreaUniversidades::BotImprimirClick);
-    connect(BotIntUni, &QPushButton::clicked, this, &AreaUniversidades::BotIntUniMouseUp);
-    connect(ListComunidad, &QListWidget::itemClicked, this, [this] { ListComunidadClick(); });
-    connect(detalles->ListSel, &QListWidget::itemDoubleClicked, this, [this] { ListSelDblClick(); });
+    connect(menuCarUni3, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::MenuCarUni3Click));
+    connect(BotMaster, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotMasterClick));
+    connect(menui6, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::menui6Click));
+    connect(menui5, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::menui5Click));
+    connect(BotRetroceder, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotRetrocederClick));
+    connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotImprimirClick));
+    connect(BotIntUni, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotIntUniMouseUp));
+    connect(ListComunidad, &QListWidget::itemClicked, this, Protegido([this] { ListComunidadClick(); }));
+    connect(detalles->ListSel, &QListWidget::itemDoubleClicked, this, Protegido([this] { ListSelDblClick(); }));
 }
 
 void AreaUniversidades::PonerTextos()

@@ -1,4 +1,5 @@
 #include "info/form1.h"
+#include "core/mensajes.h"
 
 #include "shell/valores_inicio.h"
 
@@ -152,7 +153,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     Arbol = new AreaArbolGrados(Panelinicio, Detalles);
     Detalles->GradoSeleccionado = [this](int32_t &d) { return Arbol->GradoSeleccionado(d); };
     // "Todos los grados" of the university menu opens the degrees tree.
-    connect(Universidades->menunuevo1, &QPushButton::clicked, Arbol, &AreaArbolGrados::menunuevo1Click);
+    connect(Universidades->menunuevo1, &QPushButton::clicked, Arbol, Protegido(Arbol, &AreaArbolGrados::menunuevo1Click));
     FP = new AreaFP(Panelinicio, PanelFP, Detalles, Universidades);
     Artes = new AreaArtes(Panelinicio, Detalles, Universidades, this);
     Cuestionario = new AreaCuestionario(Panelinicio, this);

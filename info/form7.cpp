@@ -1,4 +1,5 @@
 #include "info/form7.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
@@ -41,7 +42,7 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
 
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setInterval(200);
-    connect(TimerEstrellas, &QTimer::timeout, this, &TForm7::TimerEstrellasTimer);
+    connect(TimerEstrellas, &QTimer::timeout, this, Protegido(this, &TForm7::TimerEstrellasTimer));
 }
 
 void TForm7::FormCreate()

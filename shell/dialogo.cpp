@@ -1,4 +1,5 @@
 #include "shell/dialogo.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
@@ -70,8 +71,8 @@ TForm4::TForm4(QWidget *padre)
     ShadowSi->setAutoDefault(true);
     ShadowNo = control<QPushButton>(this, "ShadowNo", 168, 100, 89, 33);
     ShadowNo->setAutoDefault(false);
-    connect(ShadowSi, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(ShadowNo, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(ShadowSi, &QPushButton::clicked, this, Protegido([this] { done(mrYes); }));
+    connect(ShadowNo, &QPushButton::clicked, this, Protegido([this] { done(mrCancel); }));
 
     PanelImprimir = control<QFrame>(this, "PanelImprimir", 0, 0, 382, 128);
     PanelImprimir->hide();
@@ -93,8 +94,8 @@ TForm4::TForm4(QWidget *padre)
     botcerImp->setFont(letra("Arial", 11, true));
     botcerImp->setCursor(Qt::PointingHandCursor);
     botcerImp->setAutoDefault(false);
-    connect(botImprimir, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(botcerImp, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    connect(botImprimir, &QPushButton::clicked, this, Protegido([this] { done(mrYes); }));
+    connect(botcerImp, &QPushButton::clicked, this, Protegido([this] { done(mrCancel); }));
 }
 
 void TForm4::FormCreate()

@@ -1,4 +1,5 @@
 #include "shell/pista.h"
+#include "core/mensajes.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -110,8 +111,8 @@ GestorPistas::GestorPistas(QObject *padre) : QObject(padre), globo_(new TMonHint
 {
     despertador_.setSingleShot(true);
     ocultador_.setSingleShot(true);
-    connect(&despertador_, &QTimer::timeout, this, &GestorPistas::Despertar);
-    connect(&ocultador_, &QTimer::timeout, this, &GestorPistas::Ocultar);
+    connect(&despertador_, &QTimer::timeout, this, Protegido(this, &GestorPistas::Despertar));
+    connect(&ocultador_, &QTimer::timeout, this, Protegido(this, &GestorPistas::Ocultar));
 }
 
 GestorPistas::~GestorPistas() { delete globo_; }

@@ -1,4 +1,5 @@
 #include "shell/rutinas_ventana.h"
+#include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
@@ -59,7 +60,7 @@ AyudaTecleada::AyudaTecleada(QWidget *panel, QVector<QLabel *> etiquetas, QLabel
       temas_(std::move(temas))
 {
     timer_.setInterval(200);
-    connect(&timer_, &QTimer::timeout, this, &AyudaTecleada::TimerAyudaTimer);
+    connect(&timer_, &QTimer::timeout, this, Protegido(this, &AyudaTecleada::TimerAyudaTimer));
 }
 
 void AyudaTecleada::MostrarAyuda(int tema)
@@ -222,14 +223,14 @@ public:
         anim_.setStartValue(0.0);
         anim_.setEndValue(1.0);
         anim_.setDuration(DuracionTransicion);
-        QObject::connect(&anim_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        QObject::connect(&anim_, &QVariantAnimation::valueChanged, this, Protegido([this](const QVariant &v) {
             t_ = v.toDouble();
             update();
-        });
-        QObject::connect(&anim_, &QVariantAnimation::finished, this, [this] {
+        }));
+        QObject::connect(&anim_, &QVariantAnimation::finished, this, Protegido([this] {
             hide();
             antes_ = QPixmap();
-        });
+        }));
     }
 
     static Transicion *De(QWidget *panel, Clase clase)

@@ -117,11 +117,11 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre)
         {&piloto, 200}, {&TimerTexto, 3000}, {&TimerPuerta, 200}, {&TimerZoom, 100}, {&TimerAyuda, 200}};
     for (auto [t, ms] : timers)
         t->setInterval(ms);
-    connect(&piloto, &QTimer::timeout, this, &Tform0::pilotoTimer);
-    connect(&TimerTexto, &QTimer::timeout, this, &Tform0::TimerTextoTimer);
-    connect(&TimerPuerta, &QTimer::timeout, this, &Tform0::TimerPuertaTimer);
-    connect(&TimerZoom, &QTimer::timeout, this, &Tform0::TimerZoomTimer);
-    connect(&TimerAyuda, &QTimer::timeout, this, &Tform0::TimerAyudaTimer);
+    connect(&piloto, &QTimer::timeout, this, Protegido(this, &Tform0::pilotoTimer));
+    connect(&TimerTexto, &QTimer::timeout, this, Protegido(this, &Tform0::TimerTextoTimer));
+    connect(&TimerPuerta, &QTimer::timeout, this, Protegido(this, &Tform0::TimerPuertaTimer));
+    connect(&TimerZoom, &QTimer::timeout, this, Protegido(this, &Tform0::TimerZoomTimer));
+    connect(&TimerAyuda, &QTimer::timeout, this, Protegido(this, &Tform0::TimerAyudaTimer));
 
     void (Tform0::*manejadores[10])() = {&Tform0::LabelCarrerasClick, &Tform0::LabelCatClick,
                                           &Tform0::LabelFpSClick,      &Tform0::LabelItiClick,
@@ -130,21 +130,21 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre)
                                           &Tform0::LabelCuesEClick,    &Tform0::LabelAsistenteClick};
     for (int i = 0; i < 10; ++i) {
         EtiquetaActiva *puerta = p.Puertas[i];
-        connect(puerta, &EtiquetaActiva::Pulsado, this, manejadores[i]);
-        connect(puerta, &EtiquetaActiva::Movido, this, [puerta] { ColorFondo(puerta, inicio().ColorResalte); });
+        connect(puerta, &EtiquetaActiva::Pulsado, this, Protegido(this, manejadores[i]));
+        connect(puerta, &EtiquetaActiva::Movido, this, Protegido([puerta] { ColorFondo(puerta, inicio().ColorResalte); }));
     }
-    connect(LabelDejar, &EtiquetaActiva::Pulsado, this, &Tform0::LabelDejarClick);
-    connect(ImageDejar, &EtiquetaActiva::Pulsado, this, &Tform0::LabelDejarClick);
-    connect(LabelDejar, &EtiquetaActiva::Movido, this, [this] { ColorLetra(LabelDejar, inicio().ColorResalte); });
-    connect(mosaico, &EtiquetaActiva::Movido, this, &Tform0::restaurarColores);
-    connect(ImageTodo, &EtiquetaActiva::Movido, this, &Tform0::restaurarColores);
-    connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
+    connect(LabelDejar, &EtiquetaActiva::Pulsado, this, Protegido(this, &Tform0::LabelDejarClick));
+    connect(ImageDejar, &EtiquetaActiva::Pulsado, this, Protegido(this, &Tform0::LabelDejarClick));
+    connect(LabelDejar, &EtiquetaActiva::Movido, this, Protegido([this] { ColorLetra(LabelDejar, inicio().ColorResalte); }));
+    connect(mosaico, &EtiquetaActiva::Movido, this, Protegido(this, &Tform0::restaurarColores));
+    connect(ImageTodo, &EtiquetaActiva::Movido, this, Protegido(this, &Tform0::restaurarColores));
+    connect(BotRetroce, &QPushButton::clicked, this, Protegido(this, &Tform0::BotRetroceClick));
 
     // Whichever way the program ends, the display goes back.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+    connect(qApp, &QCoreApplication::aboutToQuit, this, Protegido([] {
         if (almacen().PantallaCambiada)
             RestaurarModoSistema();
-    });
+    }));
 }
 
 void Tform0::FormCreate()

@@ -4,6 +4,7 @@
 #include "shell/aplicacion.h"
 #include "core/cargadores.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -161,6 +162,32 @@ private slots:
         QTRY_VERIFY(siguiente);
         QCOMPARE(c.errores.size(), 2);
         QVERIFY(c.errores[1].contains("datFPS"));
+    }
+
+    // A handler connected to a signal runs guarded too: the error box shows,
+    // the rest of that handler is skipped and the emitter carries on. A
+    // handler gets the leading arguments it takes.
+    void manejadorConectado()
+    {
+        CarpetaPrueba c;
+        QPushButton b;
+        b.setCheckable(true);
+        int marcado = -1;
+        QStringList hechos;
+        QObject::connect(&b, &QPushButton::toggled, &b, Protegido([&](bool v) {
+                             marcado = v;
+                             almacen().LineasFP[1101] = "x";
+                             hechos << "toggled";
+                         }));
+        QObject::connect(&b, &QPushButton::clicked, &b, Protegido([&] { hechos << "clicked"; }));
+        QObject::connect(&b, &QPushButton::pressed, &b, Protegido(&b, &QWidget::hide));
+        b.show();
+        b.click();
+        QCOMPARE(marcado, 1);
+        QCOMPARE(hechos, QStringList{"clicked"});
+        QCOMPARE(c.errores.size(), 1);
+        QVERIFY(c.errores[0].contains("rango"));
+        QVERIFY(b.isHidden());
     }
 };
 

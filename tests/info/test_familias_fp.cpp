@@ -150,24 +150,32 @@ private slots:
         QCOMPARE(RectTitulos(125, 315, y, 142, 334, n, 768), rect);
     }
 
+    // A row between headings takes the icon of the heading drawn before it.
     void iconos_data()
     {
         QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("antes");
         QTest::addColumn<int>("cabecera");
         QTest::addColumn<int>("icono");
-        QTest::newRow("gs 10") << 0 << 10 << 34;
-        QTest::newRow("gm 10") << 1 << 10 << 0;
-        QTest::newRow("gs 24") << 0 << 24 << 9;
-        QTest::newRow("gm 24 repite") << 1 << 24 << 9;
-        QTest::newRow("gm 2") << 1 << 2 << 31;
-        QTest::newRow("cero repite") << 0 << 0 << 31;
+        QTest::newRow("gs 10") << 0 << 0 << 10 << 34;
+        QTest::newRow("gm 10") << 1 << 0 << 10 << 0;
+        QTest::newRow("gs 24") << 0 << 0 << 24 << 9;
+        QTest::newRow("gm 24 repite") << 1 << 24 << 24 << 9;
+        QTest::newRow("gm 2") << 1 << 0 << 2 << 31;
+        QTest::newRow("cero repite") << 0 << 2 << 0 << 31;
+        QTest::newRow("nada antes") << 0 << 0 << 0 << 0;
     }
     void iconos()
     {
         QFETCH(int, tipo);
+        QFETCH(int, antes);
         QFETCH(int, cabecera);
         QFETCH(int, icono);
-        QCOMPARE(IconoFamilia(tipo ? TipoEstudio::GradoMedio : TipoEstudio::GradoSuperior, cabecera), icono);
+        ReiniciarAlmacen();
+        const TipoEstudio t = tipo ? TipoEstudio::GradoMedio : TipoEstudio::GradoSuperior;
+        if (antes > 0)
+            IconoFamilia(TipoEstudio::GradoSuperior, antes);
+        QCOMPARE(IconoFamilia(t, cabecera), icono);
     }
 
     void menuDelTitulo()
