@@ -287,6 +287,15 @@ private:
             for (int j = 2; j <= 9; ++j)
                 if (f2 + j > int(l.size()) || col(l[size_t(f2 + j - 1)], 1) != char('0' + j - 2))
                     fallo(fichero, f2 + j, QStringLiteral("las líneas 2 a 9 tras \"f2\" son las especialidades 0 a 7"));
+            // A centre's specialities: digits from column 41, each one of the seven.
+            for (int k = f2 + 10; k <= int(l.size()); ++k) {
+                const std::string &s = l[size_t(k - 1)];
+                if (col(s, 1) != '-')
+                    continue;
+                for (int c = 41; c <= 47 && std::isdigit(uint8_t(col(s, c))); ++c)
+                    if (col(s, c) < '1' || col(s, c) > '7')
+                        fallo(fichero, k, QStringLiteral("especialidades 1..7 desde la columna 41"));
+            }
         }
     }
 

@@ -778,8 +778,8 @@ void tamanosRegistros()
         if (ruta.isEmpty())
             fallo(r.fichero, 0, "falta el fichero");
         else if (QFileInfo(ruta).size() != r.tamano)
-            fallo(r.fichero, 0, "mide " + std::to_string(r.tamano) + " bytes, no " +
-                                    std::to_string(QFileInfo(ruta).size()));
+            fallo(r.fichero, 0, "mide " + std::to_string(QFileInfo(ruta).size()) + " bytes; deben ser " +
+                                    std::to_string(r.tamano));
     }
 }
 

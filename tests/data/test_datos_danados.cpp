@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("partem falta") << "partem" << "quitar" << qint64(0) << n << n;
         QTest::newRow("musica con la comunidad 20")
             << "musica" << "sustituir" << qint64(0) << QByteArray("f2\r\n 1") << QByteArray("f2\r\n20");
+        QTest::newRow("dramatico con la especialidad 9")
+            << "dramatico" << "sustituir" << qint64(0) << QByteArray("123\r\n") << QByteArray("193\r\n");
         QTest::newRow("master.txt con una viñeta sin texto")
             << "master.txt" << "anadir" << qint64(0) << QByteArray("*\r\n") << n;
         QTest::newRow("master.txt vacío") << "master.txt" << "truncar" << qint64(0) << n << n;
@@ -130,7 +132,11 @@ private slots:
             return;
         }
         QCOMPARE(val.exitCode(), 1);
-        QVERIFY2(informe.contains(fichero, Qt::CaseInsensitive), qPrintable(informe));
+        // "fichero:línea: regla", or a loader's error "(fichero" or "(fichero, línea k".
+        const QRegularExpression nombrado("(^|\\()" + QRegularExpression::escape(fichero) + "[:,)]",
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::MultilineOption);
+        QVERIFY2(informe.contains(nombrado), qPrintable(informe));
     }
 };
 
