@@ -368,18 +368,84 @@ private:
     size_t pos_ = 0;
 };
 
+// The first field of an entry outside the range the windows index with it,
+// or an empty text.
+std::string fuera(const char *campo, int32_t v, int32_t lo, int32_t hi)
+{
+    if (v >= lo && v <= hi)
+        return {};
+    return std::string(campo) + " " + std::to_string(v) + " fuera de " + std::to_string(lo) + ".." + std::to_string(hi);
+}
+
+template <int Lo, int Hi>
+std::string fueraLista(const char *campo, const Tabla<int32_t, Lo, Hi> &t, int32_t lo, int32_t hi, int n = Hi)
+{
+    for (int i = Lo; i <= n; ++i)
+        if (std::string f = fuera(campo, t[i], lo, hi); !f.empty())
+            return f;
+    return {};
+}
+
+template <class... S>
+std::string primera(const S &...f)
+{
+    std::string r;
+    ((r = r.empty() ? f : r), ...);
+    return r;
+}
+
+std::string fallo(const TRegGrado &r)
+{
+    return primera(fuera("rama", r.Rama, 0, 5), fuera("grupo", r.GrupoParecido, 0, 1100),
+                   fuera("itinerario", r.Itinerario1, 0, 12), fuera("itinerario", r.Itinerario2, 0, 12),
+                   fueraLista("profesión", r.Profesion, 0, 250), fuera("familia", r.Familia, 0, 26),
+                   fuera("código", r.Codigo, 0, 999));
+}
+std::string fallo(const TRegFPS &r)
+{
+    return primera(fueraLista("itinerario", r.Itinerario, 0, 13), fueraLista("requisito", r.Requisito, 0, 1100),
+                   fueraLista("profesión", r.Profesion, 0, 250), fuera("familia", r.Familia, 0, 26));
+}
+std::string fallo(const TRegFPM &r)
+{
+    return primera(fueraLista("profesión", r.Profesion, 0, 250), fuera("familia", r.Familia, 0, 26));
+}
+std::string fallo(const TRegOtros &r) { return fueraLista("profesión", r.Profesion, 0, 250); }
+std::string fallo(const TFilaLugar &r)
+{
+    const std::string n = fuera("número de títulos", r.Num, 0, 25);
+    return n.empty() ? fueraLista("título", r.Titulos, 0, 1100, r.Num) : n;
+}
+std::string fallo(const TGrupoItems &r) { return fuera("número de elementos", r.Num, 0, 50); }
+std::string fallo(const TListaCarrera &r) { return fuera("número de universidades", r.Num, 0, 100); }
+
+// Decoded aside and checked before it is stored: a damaged record leaves the
+// table as it was, and the error names the record and the entry.
+template <class T, int Lo, int Hi>
+void leerRegistro(LectorRegistros &f, const std::string &nombre, int registro, Tabla<T, Lo, Hi> &destino)
+{
+    auto t = std::make_unique<Tabla<T, Lo, Hi>>();
+    registro::decodificarTabla(f.siguiente(), *t);
+    for (int i = Lo; i <= Hi; ++i)
+        if (const std::string que = fallo((*t)[i]); !que.empty())
+            throw ErrorRango(NombreSimple(nombre) + ", registro " + std::to_string(registro) + ", entrada " +
+                                 std::to_string(i),
+                             que);
+    destino = *t;
+}
+
 void cargarDatLug(const std::string &nombre, Tabla<TBloqueLugares, 1, 4> &destino)
 {
     LectorRegistros f(nombre, TamanoBloqueLugares);
     for (int b = 1; b <= 4; ++b)
-        registro::decodificarTabla(f.siguiente(), destino[b]);
+        leerRegistro(f, nombre, b, destino[b]);
 }
 
 template <class T, int Lo, int Hi>
 void cargarUnRegistro(const std::string &nombre, Tabla<T, Lo, Hi> &destino)
 {
     LectorRegistros f(nombre, size_t(Hi - Lo + 1) * T::tamano);
-    registro::decodificarTabla(f.siguiente(), destino);
+    leerRegistro(f, nombre, 1, destino);
 }
 
 } // namespace
@@ -396,10 +462,11 @@ void CargarDatGruB(const std::string &nombre)
 {
     Almacen &a = almacen();
     LectorRegistros f(nombre, TamanoRegGruB);
+    int k = 0;
     while (!f.alFinal()) {
-        registro::decodificarTabla(f.siguiente(), a.GruposCualidades);
-        registro::decodificarTabla(f.siguiente(), a.GruposIntereses);
-        registro::decodificarTabla(f.siguiente(), a.AreasCuestionario);
+        leerRegistro(f, nombre, ++k, a.GruposCualidades);
+        leerRegistro(f, nombre, ++k, a.GruposIntereses);
+        leerRegistro(f, nombre, ++k, a.AreasCuestionario);
     }
 }
 
@@ -407,11 +474,11 @@ void CargarDatCarn(const std::string &nombre)
 {
     Almacen &a = almacen();
     LectorRegistros f(nombre, TamanoRegCarn);
-    registro::decodificarTabla(f.siguiente(), a.UniversidadesCarrera);
-    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[1]);
-    registro::decodificarTabla(f.siguiente(), a.NotasCorteCarrera);
-    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[2]);
-    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[3]);
+    leerRegistro(f, nombre, 1, a.UniversidadesCarrera);
+    leerRegistro(f, nombre, 2, a.RegistrosCarnSinUso[1]);
+    leerRegistro(f, nombre, 3, a.NotasCorteCarrera);
+    leerRegistro(f, nombre, 4, a.RegistrosCarnSinUso[2]);
+    leerRegistro(f, nombre, 5, a.RegistrosCarnSinUso[3]);
 }
 
 void RelanzarRango(const ErrorRango &e, const std::string &nombre, long long linea)

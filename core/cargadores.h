@@ -38,7 +38,9 @@ void CargarAsignaturasOtros(const std::string &nombre);
 bool PuedeAbrir(const std::string &nombre);
 
 // Record files: missing, empty or short files, and sizes that are not a whole
-// number of records, throw ErrorEntradaSalida.
+// number of records, throw ErrorEntradaSalida. An entry with a count or a
+// reference outside the tables it indexes throws ErrorRango naming the file,
+// record and entry, and that record is not stored.
 void CargarDatLugGS(const std::string &nombre);
 void CargarDatLugGM(const std::string &nombre);
 void CargarDatLugIP(const std::string &nombre);

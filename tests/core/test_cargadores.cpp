@@ -3,6 +3,7 @@
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <functional>
@@ -221,6 +222,15 @@ private slots:
             << "datgrados" << QByteArray(12001, '\0') << "(datgrados: 12001 bytes no son registros enteros de 12000)";
         QTest::newRow("datluggs de tres bloques y medio")
             << "datluggs" << QByteArray(114400 * 7 / 2, '\0') << "(datluggs: 400400 bytes";
+        QByteArray azar(12000, '\0');
+        QRandomGenerator g(2011);
+        for (char &b : azar)
+            b = char(g.bounded(256));
+        QTest::newRow("datgrados al azar") << "datgrados" << azar << "(datgrados, registro 1, entrada 1: rama";
+        QByteArray lugares(457600, '\0');
+        lugares[114400] = 26;
+        QTest::newRow("datluggs con 26 títulos en una fila")
+            << "datluggs" << lugares << "(datluggs, registro 2, entrada 1: número de títulos 26 fuera de 0..25)";
         QTest::newRow("datOt vacío") << "datot" << QByteArray("") << "(datOt)";
         QTest::newRow("puntos3 vacío") << "puntos3" << QByteArray("") << "(puntos3)";
     }
@@ -256,6 +266,8 @@ private slots:
         QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
         QVERIFY2(!mostrado.contains(c.ruta(QString())), qPrintable(mostrado));
         QCOMPARE(num, 0);
+        QCOMPARE(a.TablaGrados[1].Rama, 0); // a damaged record is not stored
+        QCOMPARE(a.LugaresGS[2][1].Num, 0);
     }
 
     void pasadoElLimiteQuedaLoLeido()
