@@ -68,6 +68,11 @@ private slots:
             << "carreran" << "anadir" << qint64(0) << QByteArray(100000, 'x') + "\r\n" << n;
         QTest::newRow("dobles con una línea de 100 KB")
             << "dobles" << "anadir" << qint64(0) << QByteArray(100000, ' ') + "\r\n" << n;
+        QTest::newRow("textos vacío") << "textos" << "truncar" << qint64(0) << n << n;
+        QTest::newRow("asignafp cortado") << "asignafp" << "truncar" << qint64(20000) << n << n;
+        QTest::newRow("certificah con una línea de 100 KB")
+            << "certificah" << "anadir" << qint64(0) << "\r\n" + QByteArray(100000, 'x') << n;
+        QTest::newRow("datfps al azar") << "datfps" << "escribir" << qint64(0) << AlAzar(20000) << n;
         QTest::newRow("datgrados al azar") << "datgrados" << "escribir" << qint64(0) << AlAzar(12000) << n;
         QTest::newRow("datgrados con un registro de más")
             << "datgrados" << "anadir" << qint64(0) << QByteArray(12000, '\0') << n;
@@ -83,6 +88,7 @@ private slots:
         // The star of Andalucía, at (102, 141), on Aragón.
         QTest::newRow("puntos3 con una estrella fuera") << "puntos3" << "escribir" << Pixel(102, 141) << Valor(2) << n;
         QTest::newRow("mapa ilegible") << "mapa" << "escribir" << qint64(0) << AlAzar(64) << n;
+        QTest::newRow("mapam de otro tamaño") << "mapam" << "copiar" << qint64(0) << QByteArray("mapa") << n;
         QTest::newRow("mapac falta") << "mapac" << "quitar" << qint64(0) << n << n;
         QTest::newRow("chica.bmp de otro tamaño") << "chica.bmp" << "copiar" << qint64(0) << QByteArray("heli.bmp") << n;
         QTest::newRow("iconos.png cortado") << "iconos.png" << "truncar" << qint64(100) << n << n;
@@ -109,8 +115,10 @@ private slots:
         QVERIFY(!datos.isEmpty());
         if (accion == "quitar")
             QVERIFY(QFile::remove(ruta));
-        else if (accion == "truncar")
+        else if (accion == "truncar") {
+            QVERIFY(posicion < datos.size());
             datos.truncate(posicion);
+        }
         else if (accion == "escribir")
             datos.replace(posicion, a.size(), a);
         else if (accion == "anadir")
@@ -126,6 +134,7 @@ private slots:
         QProcess val;
         val.start(QStringLiteral(RUMBORA_VALIDADOR), {d.path()});
         QVERIFY(val.waitForFinished(120000));
+        QCOMPARE(val.exitStatus(), QProcess::NormalExit);
         const QString informe = QString::fromUtf8(val.readAllStandardOutput());
         if (accion == "nada") {
             QVERIFY2(val.exitCode() == 0, qPrintable(informe));
