@@ -868,12 +868,28 @@ void dibujosYMapas()
         else if (img.width() != ancho || img.height() != alto)
             fallo(fichero, 0, "mide " + std::to_string(img.width()) + "x" + std::to_string(img.height()) + ", no " +
                                   std::to_string(ancho) + "x" + std::to_string(alto));
+        return img;
     };
     comprobar("mapa", 281, 196);
     comprobar("mapac", 281, 220);
     comprobar("mapam", 281, 220);
-    for (const dibujos::Dibujo &d : dibujos::kDibujos)
-        comprobar(d.fichero, d.ancho, d.alto);
+    const QRgb blanco = qRgb(255, 255, 255);
+    for (const dibujos::Dibujo &d : dibujos::kDibujos) {
+        const QImage img = comprobar(d.fichero, d.ancho, d.alto);
+        if (img.isNull() || QByteArray(d.fichero).endsWith(".png"))
+            continue;
+        // White is the transparent colour of a BMP: its bottom-left pixel says so.
+        if (d.transparente && (img.pixel(0, img.height() - 1) | 0xff000000) != blanco)
+            fallo(d.fichero, 0, "el píxel de abajo a la izquierda es blanco, el color transparente");
+        if (std::string_view(d.fichero) == "partem")
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if ((img.pixel(x, y) | 0xff000000) == blanco) {
+                        fallo(d.fichero, 0, "sin píxeles blancos: el paseo los vuelve transparentes");
+                        y = img.height();
+                        break;
+                    }
+    }
     for (const dibujos::ListaImagenes &l : {dibujos::kFotogramasChica, dibujos::kFotogramasPuerta, dibujos::kIconos})
         comprobar(l.fichero, l.ancho * l.cuenta, l.alto);
 }

@@ -92,6 +92,11 @@ private slots:
         QTest::newRow("mapac falta") << "mapac" << "quitar" << qint64(0) << n << n;
         QTest::newRow("chica.bmp de otro tamaño") << "chica.bmp" << "copiar" << qint64(0) << QByteArray("heli.bmp") << n;
         QTest::newRow("iconos.png cortado") << "iconos.png" << "truncar" << qint64(100) << n << n;
+        // BMP rows run bottom-up: the first pixel after the 54-byte header is the bottom-left one.
+        QTest::newRow("heli.bmp sin su blanco transparente")
+            << "heli.bmp" << "escribir" << qint64(54) << QByteArray(3, '\0') << n;
+        QTest::newRow("partem con un píxel blanco")
+            << "partem" << "escribir" << qint64(54) << QByteArray(3, '\xff') << n;
         QTest::newRow("partem falta") << "partem" << "quitar" << qint64(0) << n << n;
         QTest::newRow("musica con la comunidad 20")
             << "musica" << "sustituir" << qint64(0) << QByteArray("f2\r\n 1") << QByteArray("f2\r\n20");
