@@ -94,7 +94,8 @@ void RepartirPuntos()
     for (int x = 1; x <= ColumnasPuntos; ++x)
         for (uint32_t v : a.PuntosRegiones[x])
             if (v > 255)
-                throw ErrorRango();
+                throw ErrorRango(DondeFichero("puntos3"), "valor " + std::to_string(v) + " en la columna " +
+                                                               std::to_string(x));
     for (int x = 1; x <= 281; ++x)
         for (int y = 1; y <= 196; ++y)
             a.MapaComunidades[x][y] = uint8_t(a.PuntosRegiones[x][y]);

@@ -13,14 +13,20 @@ namespace {
 
 std::string_view vista(const QByteArray &b) { return {b.constData(), size_t(b.size())}; }
 
-// The line loaders' failure: a message and the abort flag.
-bool abrirOAvisar(const std::string &nombre, QByteArray &datos)
+void avisarFalta(const std::string &nombre)
 {
-    if (LeerFichero(nombre, datos))
-        return true;
-    MostrarMensaje(QStringLiteral("Faltan ficheros (") + ATexto(nombre) +
+    MostrarMensaje(QStringLiteral("Faltan ficheros (") + ATexto(NombreSimple(nombre)) +
                    QStringLiteral("). Vuelva a instalar el programa"));
     almacen().Abortar = true;
+}
+
+// The line loaders' failure: a message and the abort flag. An empty file is
+// a damaged installation too, not a list without entries.
+bool abrirOAvisar(const std::string &nombre, QByteArray &datos)
+{
+    if (LeerFichero(nombre, datos) && !datos.isEmpty())
+        return true;
+    avisarFalta(nombre);
     return false;
 }
 
@@ -28,9 +34,37 @@ bool abrirOAvisar(const std::string &nombre, QByteArray &datos)
 QByteArray abrirOLanzar(const std::string &nombre)
 {
     QByteArray datos;
-    if (!LeerFichero(nombre, datos))
+    if (!LeerFichero(nombre, datos) || datos.isEmpty())
         throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
     return datos;
+}
+
+// A fixed-column line that ends before its last required column was cut
+// off: reported as the file missing, since the rest of it is gone too.
+void exigirColumnas(std::string_view linea, size_t columnas, const std::string &nombre)
+{
+    if (linea.size() < columnas)
+        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
+}
+
+// Each line with its number; a table bound passed on the way names the
+// file and the line.
+template <class F>
+void recorrerFichero(const std::string &nombre, const QByteArray &datos, F &&porLinea)
+{
+    int32_t k = 0;
+    try {
+        RecorrerLineas(vista(datos), [&](std::string_view linea) { porLinea(linea, ++k); });
+    } catch (const ErrorRango &e) {
+        RelanzarRango(e, nombre, k);
+    }
+}
+
+void exigirRango(int v, int lo, int hi, const char *que, const std::string &nombre, int32_t k)
+{
+    if (v < lo || v > hi)
+        throw ErrorRango(DondeFichero(nombre, k), std::string(que) + " " + std::to_string(v) + " fuera de " +
+                                                      std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 // The line followed by ancho - 1 blanks (at most 80), cut to ancho.
@@ -43,11 +77,11 @@ std::string rellenar(std::string_view linea, int32_t ancho)
     return s;
 }
 
-int numeroObligado(std::string_view campo, const std::string &nombre)
+int numeroObligado(std::string_view campo, const std::string &nombre, int32_t k)
 {
     int v = 0;
     if (!LeeNumero(campo, v))
-        throw ErrorEjecucion("'" + std::string(campo) + "' no es un número válido (" + nombre + ")");
+        throw ErrorEjecucion("'" + std::string(campo) + "' no es un número válido (" + DondeFichero(nombre, k) + ")");
     return v;
 }
 
@@ -58,9 +92,9 @@ bool cargarLineasCon(const std::string &nombre, Tbl &tabla, int32_t &num, F &&co
     if (!abrirOAvisar(nombre, datos))
         return false;
     tabla[0] = nombre;
-    int32_t k = 0;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) { tabla[++k] = convertir(linea); });
-    num = k;
+    int32_t n = 0;
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) { tabla[n = k] = convertir(linea); });
+    num = n;
     return true;
 }
 
@@ -74,12 +108,16 @@ void cargarBloques(const std::string &nombre, Tabla<Tabla<TLinea50, 1, Lineas>, 
     auto buffer = std::make_unique<Tabla<TLinea50, 1, Buffer>>();
     const int32_t ancho = almacen().AnchoLinea;
     int n = 0;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) { (*buffer)[++n] = rellenar(linea, ancho); });
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) { (*buffer)[n = k] = rellenar(linea, ancho); });
     int bloque = 0;
-    for (int i = 1; i <= n; i += Lineas + 1) {
-        ++bloque;
-        for (int l = 1; l <= Lineas && i + l <= n; ++l)
-            destino[bloque][l] = (*buffer)[i + l];
+    try {
+        for (int i = 1; i <= n; i += Lineas + 1) {
+            ++bloque;
+            for (int l = 1; l <= Lineas && i + l <= n; ++l)
+                destino[bloque][l] = (*buffer)[i + l];
+        }
+    } catch (const ErrorRango &e) {
+        RelanzarRango(e, nombre, (bloque - 1) * (Lineas + 1) + 1);
     }
 }
 
@@ -120,9 +158,8 @@ void CargarCabeceras(const std::string &nombre, TTablaLineas &tabla, int32_t &nu
     QByteArray datos;
     if (!abrirOAvisar(nombre, datos))
         return;
-    int32_t k = 0, i = 0;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) {
-        ++k;
+    int32_t i = 0;
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) {
         if (!linea.empty() && linea[0] == '-') {
             ++i;
             tabla[i] = rellenar(linea.substr(1), ancho);
@@ -137,37 +174,41 @@ void CargarLugar(const std::string &nombre, int32_t &num)
     const QByteArray datos = abrirOLanzar(nombre);
     Almacen &a = almacen();
     a.NombresUniversidades[0] = nombre;
-    int32_t k = 0;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) {
-        ++k;
-        a.ComunidadUniversidad[k] = numeroObligado(Columnas(linea, 1, 2), nombre);
+    int32_t n = 0;
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) {
+        exigirColumnas(linea, 38, nombre);
+        const int comunidad = numeroObligado(Columnas(linea, 1, 2), nombre, k);
+        exigirRango(comunidad, 1, 19, "comunidad", nombre, k);
+        a.ComunidadUniversidad[n = k] = comunidad;
         a.NombresUniversidades[k] = Columnas(linea, 3, 37);
         a.WebUniversidades[k] = QuitaBlancos(Columnas(linea, 38, 137));
     });
-    num = k;
+    num = n;
 }
 
 void CargarWebComunidades(const std::string &nombre, int32_t &num)
 {
     const QByteArray datos = abrirOLanzar(nombre);
     Almacen &a = almacen();
-    int32_t k = 0;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) {
-        a.WebComunidades[++k] = QuitaBlancos(Columnas(linea, 15, 114));
+    int32_t n = 0;
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) {
+        exigirColumnas(linea, 15, nombre);
+        a.WebComunidades[n = k] = QuitaBlancos(Columnas(linea, 15, 114));
     });
-    num = k;
+    num = n;
 }
 
 void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho)
 {
     const QByteArray datos = abrirOLanzar(nombre);
     Almacen &a = almacen();
-    int32_t k = 0;
+    int32_t n = 0;
     bool mal = false;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) {
         if (mal)
             return;
-        ++k;
+        n = k;
+        exigirColumnas(linea, k <= 41 ? 5 : 3, nombre);
         if (k <= 41) {
             int id = 0;
             if (!LeeNumero(Columnas(linea, 3, 4), id)) {
@@ -175,6 +216,8 @@ void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho)
                 mal = true;
                 return;
             }
+            // Past 41 it would take the place of a Barcelona entry.
+            exigirRango(id, 1, 41, "comarca", nombre, k);
             a.NombresComarcas[id] = std::string(Copia(linea, 5, ancho));
             a.CodigosComarcas[id] = Columnas(linea, 1, 2);
         } else {
@@ -183,7 +226,7 @@ void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho)
         }
     });
     if (!mal)
-        num = k;
+        num = n;
 }
 
 void CargarComarcasMadrid(const std::string &nombre, int32_t &num, int32_t ancho)
@@ -193,15 +236,18 @@ void CargarComarcasMadrid(const std::string &nombre, int32_t &num, int32_t ancho
     a.NombresZonasMadrid[0].clear();
     int32_t k = 0;
     bool mal = false;
-    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t numero) {
         if (mal)
             return;
+        exigirColumnas(linea, 5, nombre);
         int id = 0;
         if (!LeeNumero(Columnas(linea, 3, 4), id)) {
             MostrarMensaje(QStringLiteral("mal %1").arg(k));
             mal = true;
             return;
         }
+        // An area without a region of "mapam" would never be shown.
+        exigirRango(id, 1, 28, "área", nombre, numero);
         ++k;
         a.AreaZonaMadrid[k] = id;
         a.NombresZonasMadrid[k] = std::string(Copia(linea, 5, ancho));
@@ -212,8 +258,11 @@ void CargarComarcasMadrid(const std::string &nombre, int32_t &num, int32_t ancho
     for (int area = 1; area <= 28; ++area) {
         int p = 0;
         for (int l = 1; l <= k; ++l)
-            if (a.AreaZonaMadrid[l] == area)
+            if (a.AreaZonaMadrid[l] == area) {
+                if (p == 3)
+                    throw ErrorRango(DondeFichero(nombre, l), "más de tres líneas del área " + std::to_string(area));
                 a.LineasAreaMadrid[area][++p] = l;
+            }
     }
     num = k;
 }
@@ -242,7 +291,7 @@ void CargarDobles(const std::string &nombre, int32_t &num)
         else
             MostrarMensaje(QStringLiteral("ERROR en fichero de dobles"));
     };
-    RecorrerLineas(vista(datos), [&](std::string_view linea) {
+    recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t) {
         int v = 0;
         if (!LeeNumero(Columnas(linea, 1, 2), v)) {
             a.DoblesUniversidad[u][j + 1] = 0;
@@ -292,8 +341,16 @@ namespace {
 // the file is the run-time input/output error.
 class LectorRegistros {
 public:
+    // Records are read straight into the tables, so a file that is not a
+    // whole number of them is damaged even where the reads would fit.
     LectorRegistros(const std::string &nombre, size_t tamano)
-        : nombre_(nombre), tamano_(tamano), datos_(abrirOLanzar(nombre)) {}
+        : nombre_(nombre), tamano_(tamano), datos_(abrirOLanzar(nombre))
+    {
+        if (size_t(datos_.size()) % tamano_ != 0)
+            throw ErrorEntradaSalida(ErrorEntradaSalida::LecturaTrasFinal, nombre_,
+                                     std::to_string(datos_.size()) + " bytes no son registros enteros de " +
+                                         std::to_string(tamano_));
+    }
     bool alFinal() const { return pos_ >= size_t(datos_.size()); }
     const char *siguiente()
     {
@@ -311,18 +368,84 @@ private:
     size_t pos_ = 0;
 };
 
+// The first field of an entry outside the range the windows index with it,
+// or an empty text.
+std::string fuera(const char *campo, int32_t v, int32_t lo, int32_t hi)
+{
+    if (v >= lo && v <= hi)
+        return {};
+    return std::string(campo) + " " + std::to_string(v) + " fuera de " + std::to_string(lo) + ".." + std::to_string(hi);
+}
+
+template <int Lo, int Hi>
+std::string fueraLista(const char *campo, const Tabla<int32_t, Lo, Hi> &t, int32_t lo, int32_t hi, int n = Hi)
+{
+    for (int i = Lo; i <= n; ++i)
+        if (std::string f = fuera(campo, t[i], lo, hi); !f.empty())
+            return f;
+    return {};
+}
+
+template <class... S>
+std::string primera(const S &...f)
+{
+    std::string r;
+    ((r = r.empty() ? f : r), ...);
+    return r;
+}
+
+std::string fallo(const TRegGrado &r)
+{
+    return primera(fuera("rama", r.Rama, 0, 5), fuera("grupo", r.GrupoParecido, 0, 1100),
+                   fuera("itinerario", r.Itinerario1, 0, 12), fuera("itinerario", r.Itinerario2, 0, 12),
+                   fueraLista("profesión", r.Profesion, 0, 250), fuera("familia", r.Familia, 0, 26),
+                   fuera("código", r.Codigo, 0, 999));
+}
+std::string fallo(const TRegFPS &r)
+{
+    return primera(fueraLista("itinerario", r.Itinerario, 0, 13), fueraLista("requisito", r.Requisito, 0, 1100),
+                   fueraLista("profesión", r.Profesion, 0, 250), fuera("familia", r.Familia, 0, 26));
+}
+std::string fallo(const TRegFPM &r)
+{
+    return primera(fueraLista("profesión", r.Profesion, 0, 250), fuera("familia", r.Familia, 0, 26));
+}
+std::string fallo(const TRegOtros &r) { return fueraLista("profesión", r.Profesion, 0, 250); }
+std::string fallo(const TFilaLugar &r)
+{
+    const std::string n = fuera("número de títulos", r.Num, 0, 25);
+    return n.empty() ? fueraLista("título", r.Titulos, 0, 1100, r.Num) : n;
+}
+std::string fallo(const TGrupoItems &r) { return fuera("número de elementos", r.Num, 0, 50); }
+std::string fallo(const TListaCarrera &r) { return fuera("número de universidades", r.Num, 0, 100); }
+
+// Decoded aside and checked before it is stored: a damaged record leaves the
+// table as it was, and the error names the record and the entry.
+template <class T, int Lo, int Hi>
+void leerRegistro(LectorRegistros &f, const std::string &nombre, int registro, Tabla<T, Lo, Hi> &destino)
+{
+    auto t = std::make_unique<Tabla<T, Lo, Hi>>();
+    registro::decodificarTabla(f.siguiente(), *t);
+    for (int i = Lo; i <= Hi; ++i)
+        if (const std::string que = fallo((*t)[i]); !que.empty())
+            throw ErrorRango(NombreSimple(nombre) + ", registro " + std::to_string(registro) + ", entrada " +
+                                 std::to_string(i),
+                             que);
+    destino = *t;
+}
+
 void cargarDatLug(const std::string &nombre, Tabla<TBloqueLugares, 1, 4> &destino)
 {
     LectorRegistros f(nombre, TamanoBloqueLugares);
     for (int b = 1; b <= 4; ++b)
-        registro::decodificarTabla(f.siguiente(), destino[b]);
+        leerRegistro(f, nombre, b, destino[b]);
 }
 
 template <class T, int Lo, int Hi>
 void cargarUnRegistro(const std::string &nombre, Tabla<T, Lo, Hi> &destino)
 {
     LectorRegistros f(nombre, size_t(Hi - Lo + 1) * T::tamano);
-    registro::decodificarTabla(f.siguiente(), destino);
+    leerRegistro(f, nombre, 1, destino);
 }
 
 } // namespace
@@ -339,10 +462,11 @@ void CargarDatGruB(const std::string &nombre)
 {
     Almacen &a = almacen();
     LectorRegistros f(nombre, TamanoRegGruB);
+    int k = 0;
     while (!f.alFinal()) {
-        registro::decodificarTabla(f.siguiente(), a.GruposCualidades);
-        registro::decodificarTabla(f.siguiente(), a.GruposIntereses);
-        registro::decodificarTabla(f.siguiente(), a.AreasCuestionario);
+        leerRegistro(f, nombre, ++k, a.GruposCualidades);
+        leerRegistro(f, nombre, ++k, a.GruposIntereses);
+        leerRegistro(f, nombre, ++k, a.AreasCuestionario);
     }
 }
 
@@ -350,11 +474,18 @@ void CargarDatCarn(const std::string &nombre)
 {
     Almacen &a = almacen();
     LectorRegistros f(nombre, TamanoRegCarn);
-    registro::decodificarTabla(f.siguiente(), a.UniversidadesCarrera);
-    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[1]);
-    registro::decodificarTabla(f.siguiente(), a.NotasCorteCarrera);
-    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[2]);
-    registro::decodificarTabla(f.siguiente(), a.RegistrosCarnSinUso[3]);
+    leerRegistro(f, nombre, 1, a.UniversidadesCarrera);
+    leerRegistro(f, nombre, 2, a.RegistrosCarnSinUso[1]);
+    leerRegistro(f, nombre, 3, a.NotasCorteCarrera);
+    leerRegistro(f, nombre, 4, a.RegistrosCarnSinUso[2]);
+    leerRegistro(f, nombre, 5, a.RegistrosCarnSinUso[3]);
+}
+
+void RelanzarRango(const ErrorRango &e, const std::string &nombre, long long linea)
+{
+    if (!e.donde().empty())
+        throw;
+    throw ErrorRango(DondeFichero(nombre, linea));
 }
 
 void CargarPuntos(const std::string &nombre)

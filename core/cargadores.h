@@ -3,9 +3,10 @@
 // bytes as the caller builds them, language folder prefix included.
 //
 // Two failure styles: the line loaders show "Faltan ficheros (...)" and raise
-// Abortar when the file is missing; the others throw ErrorEntradaSalida,
-// which reaches the standard error box. A line or record past a table's
-// bound throws ErrorRango; what was read before it stays stored.
+// Abortar when the file is missing or empty; the others throw
+// ErrorEntradaSalida, which reaches the standard error box. A line or record
+// past a table's bound, or a code outside its range, throws ErrorRango
+// naming the file and line; what was read before it stays stored.
 
 #include "core/almacen.h"
 
@@ -29,10 +30,17 @@ int32_t IndiceGrado(int32_t codigo);
 void CargarAsignaturasFP(const std::string &nombre, bool esGS);
 void CargarAsignaturasOtros(const std::string &nombre);
 
+// Called in a handler of an ErrorRango raised while loading: rethrows it
+// naming the file and line unless it names them already.
+[[noreturn]] void RelanzarRango(const ErrorRango &e, const std::string &nombre, long long linea);
+
 // Opens and closes the file; true when that worked.
 bool PuedeAbrir(const std::string &nombre);
 
-// Record files: missing or short files throw ErrorEntradaSalida.
+// Record files: missing, empty or short files, and sizes that are not a whole
+// number of records, throw ErrorEntradaSalida. An entry with a count or a
+// reference outside the tables it indexes throws ErrorRango naming the file,
+// record and entry, and that record is not stored.
 void CargarDatLugGS(const std::string &nombre);
 void CargarDatLugGM(const std::string &nombre);
 void CargarDatLugIP(const std::string &nombre);

@@ -17,20 +17,46 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The name of a data file as messages show it: without the folders of a
+// path, so that no message shows where the program is installed. The "\\"
+// of a language folder stays, it is part of the name the program uses.
+inline std::string NombreSimple(std::string_view nombre)
+{
+    const size_t barra = nombre.find_last_of('/');
+    return std::string(barra == std::string_view::npos ? nombre : nombre.substr(barra + 1));
+}
+
+// "fichero, línea k" (or just the file's name when k is 0).
+inline std::string DondeFichero(std::string_view fichero, long long linea = 0)
+{
+    std::string d = NombreSimple(fichero);
+    if (linea > 0)
+        d += ", línea " + std::to_string(linea);
+    return d;
+}
+
 class ErrorRango : public ErrorEjecucion {
 public:
-    ErrorRango() : ErrorEjecucion("Error de rango: índice fuera de los límites de una tabla") {}
+    ErrorRango() : ErrorEjecucion(base) {}
+    // Raised while loading a file: where the bad line is.
+    explicit ErrorRango(const std::string &donde, const std::string &que = std::string())
+        : ErrorEjecucion(std::string(base) + " (" + donde + (que.empty() ? "" : ": " + que) + ")"), donde_(donde) {}
+    const std::string &donde() const { return donde_; }
+
+private:
+    static constexpr const char *base = "Error de rango: índice fuera de los límites de una tabla";
+    std::string donde_;
 };
 
 class ErrorEntradaSalida : public ErrorEjecucion {
 public:
     enum Codigo { FicheroNoEncontrado = 2, LecturaTrasFinal = 100, ErrorEscritura = 101 };
-    ErrorEntradaSalida(Codigo codigo, const std::string &fichero)
-        : ErrorEjecucion(texto(codigo, fichero)), codigo_(codigo) {}
+    ErrorEntradaSalida(Codigo codigo, const std::string &fichero, const std::string &detalle = std::string())
+        : ErrorEjecucion(texto(codigo, fichero, detalle)), codigo_(codigo) {}
     Codigo codigo() const { return codigo_; }
 
 private:
-    static std::string texto(Codigo c, const std::string &fichero)
+    static std::string texto(Codigo c, const std::string &fichero, const std::string &detalle)
     {
         std::string t = "Error de entrada/salida " + std::to_string(int(c)) + ": ";
         switch (c) {
@@ -38,7 +64,7 @@ private:
         case LecturaTrasFinal: t += "lectura más allá del final del fichero"; break;
         case ErrorEscritura: t += "no se puede escribir el fichero"; break;
         }
-        return t + " (" + fichero + ")";
+        return t + " (" + NombreSimple(fichero) + (detalle.empty() ? "" : ": " + detalle) + ")";
     }
     Codigo codigo_;
 };

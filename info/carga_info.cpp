@@ -26,9 +26,21 @@ void PonerColumna(TLinea60 &linea, int c, char ch)
 QByteArray LeerOLanzar(const std::string &nombre)
 {
     QByteArray datos;
-    if (!LeerFichero(nombre, datos))
+    if (!LeerFichero(nombre, datos) || datos.isEmpty())
         throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
     return datos;
+}
+
+// Line by line with the line's number; a bound passed names the file.
+template <class F>
+void PorLinea(const std::string &nombre, const QByteArray &datos, F &&f)
+{
+    int32_t k = 0;
+    try {
+        RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view l) { f(l, ++k); });
+    } catch (const ErrorRango &e) {
+        RelanzarRango(e, nombre, k);
+    }
 }
 
 } // namespace
@@ -36,24 +48,24 @@ QByteArray LeerOLanzar(const std::string &nombre)
 void CargarLineas70(const std::string &nombre, Tabla<TLinea70, 1, 100> &tabla, int32_t &num)
 {
     const QByteArray datos = LeerOLanzar(nombre);
-    int32_t k = 0;
-    RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view l) { tabla[++k] = l; });
-    num = k;
+    int32_t n = 0;
+    PorLinea(nombre, datos, [&](std::string_view l, int32_t k) { tabla[n = k] = l; });
+    num = n;
 }
 
 void CargarProfesionesSinFrases(const std::string &nombre, int32_t &num)
 {
     const QByteArray datos = LeerOLanzar(nombre);
     Almacen &a = almacen();
-    int32_t k = 0;
-    RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view l) {
+    int32_t n = 0;
+    PorLinea(nombre, datos, [&](std::string_view l, int32_t k) {
         const std::string linea = std::string(l) + std::string(22, ' ');
-        ++k;
+        n = k;
         a.NombresProfesion[k] = Columnas(linea, 11, 50);
         a.CodigoProfesion1[k] = Columnas(linea, 1, 4);
         a.CodigoProfesion2[k] = Columnas(linea, 6, 9);
     });
-    num = k;
+    num = n;
 }
 
 void RecodificarLU4()
@@ -138,10 +150,15 @@ void CargarTextosVentana()
     }
     a.NumGruposFamilia = 9;
 
-    for (int k = 1; k <= a.NumLineasActividades; ++k) {
-        const std::string linea = a.LineasActividades[k].str();
-        a.CodigosActividad[k] = Columnas(linea, 1, 4);
-        a.LineasActividades[k] = Copia(linea, 6, a.AnchoLinea);
+    int k = 1;
+    try {
+        for (; k <= a.NumLineasActividades; ++k) {
+            const std::string linea = a.LineasActividades[k].str();
+            a.CodigosActividad[k] = Columnas(linea, 1, 4);
+            a.LineasActividades[k] = Copia(linea, 6, a.AnchoLinea);
+        }
+    } catch (const ErrorRango &e) {
+        RelanzarRango(e, NombreEdicion("ACTIVIDA"), k);
     }
 
     CargarProfesionesSinFrases(a.CarpetaIdioma + "PROFESIO", a.NumProfesiones);
@@ -181,8 +198,14 @@ void CargarLugaresYRegistros()
     CargarDatGruB("datgruB");
     CargarDatCarn("datcarn");
     CargarDatGrados("datgrados");
-    for (int d = 1; d <= a.NumLineasCarreras; ++d)
-        e.RamaCarrera[d] = a.TablaGrados[d].Rama;
+    int d = 1;
+    try {
+        for (; d <= a.NumLineasCarreras; ++d)
+            e.RamaCarrera[d] = a.TablaGrados[d].Rama;
+    } catch (const ErrorRango &r) {
+        // More degrees than datgrados holds.
+        RelanzarRango(r, NombreEdicion("carreran"), d);
+    }
     CargarDatFPS("datFPS");
     CargarDatLugGS("datluggs");
     CargarDatOt("datOt");

@@ -40,6 +40,7 @@ public:
         for (const char *f : {"master.txt", "fp_grados.txt"})
             if (lineas(f).empty())
                 fallo(f, 0, "el documento existe y tiene texto");
+        master();
     }
 
 private:
@@ -274,14 +275,27 @@ private:
                 }
             }
         } else if (nombre == "musica") {
-            for (int k = f2 + 1; k <= int(l.size()); ++k)
-                if (l[size_t(k - 1)].find("http") == std::string::npos ||
-                    l[size_t(k - 1)].find("http") < 3)
+            for (int k = f2 + 1; k <= int(l.size()); ++k) {
+                const std::string &s = l[size_t(k - 1)];
+                if (s.find("http") == std::string::npos || s.find("http") < 3)
                     fallo(fichero, k, QStringLiteral("comunidad, población y dirección web que empieza por http"));
+                int com = 0;
+                if (!EstaVacia(Columnas(s, 1, 2)) && (!LeeNumero(Columnas(s, 1, 2), com) || com < 1 || com > 19))
+                    fallo(fichero, k, QStringLiteral("columnas 1-2 la comunidad (1..19) o en blanco"));
+            }
         } else if (nombre == "dramatico") {
             for (int j = 2; j <= 9; ++j)
                 if (f2 + j > int(l.size()) || col(l[size_t(f2 + j - 1)], 1) != char('0' + j - 2))
                     fallo(fichero, f2 + j, QStringLiteral("las líneas 2 a 9 tras \"f2\" son las especialidades 0 a 7"));
+            // A centre's specialities: digits from column 41, each one of the seven.
+            for (int k = f2 + 10; k <= int(l.size()); ++k) {
+                const std::string &s = l[size_t(k - 1)];
+                if (col(s, 1) != '-')
+                    continue;
+                for (int c = 41; c <= 47 && std::isdigit(uint8_t(col(s, c))); ++c)
+                    if (col(s, c) < '1' || col(s, c) > '7')
+                        fallo(fichero, k, QStringLiteral("especialidades 1..7 desde la columna 41"));
+            }
         }
     }
 
@@ -411,6 +425,17 @@ private:
         for (size_t i = 0; i < p.size(); ++i)
             if (p[i].size() > 70 || QuitaBlancos(p[i]).empty())
                 fallo("materiasp", int(i) + 1, QStringLiteral("una materia de hasta 70 caracteres"));
+    }
+
+    // Headings "-", bullets "* " with their text from column 3, paragraphs.
+    void master()
+    {
+        const std::vector<std::string> l = lineas("master.txt");
+        if (!l.empty() && col(l[0], 1) != '-')
+            fallo("master.txt", 1, QStringLiteral("empieza con un título \"-\""));
+        for (size_t i = 0; i < l.size(); ++i)
+            if (col(l[i], 1) == '*' && (col(l[i], 2) != ' ' || EstaVacia(Columnas(l[i], 3, int(l[i].size())))))
+                fallo("master.txt", int(i) + 1, QStringLiteral("una viñeta \"* \" lleva su texto desde la columna 3"));
     }
 
     int numItinerar_ = 0, numCuestion_ = 0;

@@ -7,12 +7,15 @@
 #include "core/cargadores.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
+#include "data/dibujos/ficheros_dibujos.h"
 #include "data/validador/cuestionarios.h"
 #include "data/validador/orden.h"
 #include "platform/ficheros.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QSet>
 
 #include <cstdio>
@@ -368,7 +371,7 @@ void grados()
             fallo("datgrados", d, "rama en 1..5");
         if (r.Codigo < 1 || !codigos.insert(r.Codigo).second)
             fallo("datgrados", d, "código de grado único");
-        if (r.GrupoParecido < 0 || (r.GrupoParecido > 0 && a.LineasTrabajo[r.GrupoParecido].empty()))
+        if (r.GrupoParecido < 0 || r.GrupoParecido > 1100 || (r.GrupoParecido > 0 && a.LineasTrabajo[r.GrupoParecido].empty()))
             fallo("datgrados", d, "el grupo parecido es una línea de carreranB");
         if (r.Itinerario1 < 1 || r.Itinerario1 > 12 || r.Itinerario2 < 0 || r.Itinerario2 > 12)
             fallo("datgrados", d, "itinerarios en 1..12");
@@ -760,6 +763,137 @@ void textos()
     }
 }
 
+// Record files are read straight into fixed tables: exactly the records the
+// loaders read, no more and no fewer.
+void tamanosRegistros()
+{
+    const struct {
+        const char *fichero;
+        qint64 tamano;
+    } registros[] = {{"datgrados", 12000},   {"datfps", 20000},    {"datfpm", 4000},     {"datot", 600},
+                     {"datluggs", 457600},   {"datluggm", 457600}, {"datlugip", 457600}, {"datgrub", 3060},
+                     {"datcarn", 151500},    {"puntos3", qint64(TamanoRegPuntos)}};
+    for (const auto &r : registros) {
+        const QString ruta = BuscarFichero(r.fichero);
+        if (ruta.isEmpty())
+            fallo(r.fichero, 0, "falta el fichero");
+        else if (QFileInfo(ruta).size() != r.tamano)
+            fallo(r.fichero, 0, "mide " + std::to_string(QFileInfo(ruta).size()) + " bytes; deben ser " +
+                                    std::to_string(r.tamano));
+    }
+}
+
+// The longest line each layout allows (documents: a line of the viewers).
+void longitudesLineas()
+{
+    const struct {
+        const char *fichero;
+        size_t maximo;
+    } anchos[] = {
+        {"activida", 60},      {"profesio", 255},      {"familias", 60},   {"reqfp", 60},      {"fp", 60},
+        {"fp2", 60},           {"fpip", 60},           {"certifica", 60},  {"otros", 60},      {"lugar", 97},
+        {"carreran", 60},      {"carreranb", 60},      {"dobles", 37},     {"comunida", 53},   {"comuint", 74},
+        {"comarcas", 32},      {"comarcasm", 29},      {"lu1", 75},        {"lu2", 75},        {"lu3", 75},
+        {"lu4", 75},           {"textos", 75},         {"asignafp", 65},   {"asignagm", 65},   {"asignaot", 65},
+        {"ipmodulos", 60},     {"certificah", 90},     {"fps", 67},        {"cualidad", 60},   {"interes", 60},
+        {"itinerar", 60},      {"cuestion", 51},       {"cuesgm", 75},     {"materias", 60},   {"materiasp", 70},
+        {"informa", 60},       {"fracortas", 75},      {"fralargas", 134}, {"artesplas", 60},  {"musica", 60},
+        {"danza", 60},         {"dramatico", 60},      {"master.txt", 255}, {"grados.txt", 255},
+        {"fp_grados.txt", 255}, {"fami_estad.txt", 10}};
+    for (const auto &f : anchos) {
+        QByteArray datos;
+        if (!LeerFichero(f.fichero, datos)) {
+            fallo(f.fichero, 0, "falta el fichero");
+            continue;
+        }
+        if (datos.isEmpty())
+            fallo(f.fichero, 0, "el fichero está vacío");
+        int k = 0;
+        RecorrerLineas(std::string_view(datos.constData(), size_t(datos.size())), [&](std::string_view l) {
+            if (++k, l.size() > f.maximo)
+                fallo(f.fichero, k, "línea de " + std::to_string(l.size()) + " caracteres; caben " +
+                                        std::to_string(f.maximo));
+        });
+    }
+}
+
+// puntos3: the region ids of the three map pictures; each community's star
+// has to blink on its own community.
+void mapasRegiones()
+{
+    Almacen &a = almacen();
+    try {
+        CargarPuntos("puntos3");
+        RepartirPuntos();
+    } catch (const std::exception &e) {
+        fallo("puntos3", 0, e.what());
+        return;
+    }
+    RellenarPuntosEstrellas();
+    std::set<int> comunidades, comarcas, areas;
+    for (int x = 1; x <= 281; ++x) {
+        for (int y = 1; y <= 196; ++y)
+            comunidades.insert(a.MapaComunidades[x][y]);
+        for (int y = 1; y <= 220; ++y) {
+            comarcas.insert(a.MapaComarcas[x][y]);
+            areas.insert(a.MapaMadrid[x][y]);
+        }
+    }
+    if (*comunidades.rbegin() > 19)
+        fallo("puntos3", 0, "el mapa de comunidades tiene la región " + std::to_string(*comunidades.rbegin()));
+    if (*comarcas.rbegin() > 41)
+        fallo("puntos3", 0, "el mapa de comarcas tiene la región " + std::to_string(*comarcas.rbegin()));
+    for (int c = 1; c <= 19; ++c) {
+        const TPunto p = a.PuntosEstrellas[c];
+        if (a.MapaComunidades[p.x][p.y] != c)
+            fallo("puntos3", 0, "la estrella de la comunidad " + std::to_string(c) + " cae en la región " +
+                                    std::to_string(a.MapaComunidades[p.x][p.y]));
+    }
+    for (int c = 1; c <= 41; ++c)
+        if (!comarcas.count(c))
+            fallo("puntos3", 0, "la comarca " + std::to_string(c) + " no está en el mapa");
+    for (int c = 1; c <= 28; ++c)
+        if (!areas.count(c))
+            fallo("puntos3", 0, "el área de Madrid " + std::to_string(c) + " no está en el mapa");
+}
+
+// The pictures the start screen and the map windows load, at their sizes.
+void dibujosYMapas()
+{
+    auto comprobar = [](const char *fichero, int ancho, int alto) {
+        const QString ruta = BuscarFichero(fichero);
+        QImage img;
+        if (ruta.isEmpty() || !img.load(ruta))
+            fallo(fichero, 0, "falta el dibujo o no se puede leer");
+        else if (img.width() != ancho || img.height() != alto)
+            fallo(fichero, 0, "mide " + std::to_string(img.width()) + "x" + std::to_string(img.height()) + ", no " +
+                                  std::to_string(ancho) + "x" + std::to_string(alto));
+        return img;
+    };
+    comprobar("mapa", 281, 196);
+    comprobar("mapac", 281, 220);
+    comprobar("mapam", 281, 220);
+    const QRgb blanco = qRgb(255, 255, 255);
+    for (const dibujos::Dibujo &d : dibujos::kDibujos) {
+        const QImage img = comprobar(d.fichero, d.ancho, d.alto);
+        if (img.isNull() || QByteArray(d.fichero).endsWith(".png"))
+            continue;
+        // White is the transparent colour of a BMP: its bottom-left pixel says so.
+        if (d.transparente && (img.pixel(0, img.height() - 1) | 0xff000000) != blanco)
+            fallo(d.fichero, 0, "el píxel de abajo a la izquierda es blanco, el color transparente");
+        if (std::string_view(d.fichero) == "partem")
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if ((img.pixel(x, y) | 0xff000000) == blanco) {
+                        fallo(d.fichero, 0, "sin píxeles blancos: el paseo los vuelve transparentes");
+                        y = img.height();
+                        break;
+                    }
+    }
+    for (const dibujos::ListaImagenes &l : {dibujos::kFotogramasChica, dibujos::kFotogramasPuerta, dibujos::kIconos})
+        comprobar(l.fichero, l.ancho * l.cuenta, l.alto);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -776,6 +910,10 @@ int main(int argc, char **argv)
     InstalarPresentador([](TipoMensaje, const QString &t) {
         fallo("(cargador)", 0, "mensaje al cargar: " + t.toStdString());
     });
+    tamanosRegistros();
+    longitudesLineas();
+    mapasRegiones();
+    dibujosYMapas();
     try {
         cargar();
         profesiones();

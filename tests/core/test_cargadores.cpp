@@ -3,7 +3,11 @@
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 namespace {
 std::string blancos(int n) { return std::string(size_t(n), ' '); }
@@ -109,18 +113,26 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("cargador");
-        QTest::newRow("COMUNIDA") << "COMUNIDA" << 0;
-        QTest::newRow("textos catalán") << "catVal\\textos" << 1;
-        QTest::newRow("dobles") << "dobles" << 2;
-        QTest::newRow("asignafp") << "asignafp" << 3;
-        QTest::newRow("FP cabeceras") << "FP" << 4;
-        QTest::newRow("certificaH") << "certificaH" << 5;
+        QTest::addColumn<bool>("vacio"); // present but empty
+        QTest::newRow("COMUNIDA") << "COMUNIDA" << 0 << false;
+        QTest::newRow("textos catalán") << "catVal\\textos" << 1 << false;
+        QTest::newRow("dobles") << "dobles" << 2 << false;
+        QTest::newRow("asignafp") << "asignafp" << 3 << false;
+        QTest::newRow("FP cabeceras") << "FP" << 4 << false;
+        QTest::newRow("certificaH") << "certificaH" << 5 << false;
+        QTest::newRow("COMUNIDA vacío") << "COMUNIDA" << 0 << true;
+        QTest::newRow("textos vacío") << "textos" << 1 << true;
+        QTest::newRow("dobles vacío") << "dobles" << 2 << true;
+        QTest::newRow("asignafp vacío") << "asignafp" << 3 << true;
     }
     void faltaFicheroDeLineas()
     {
         QFETCH(QString, nombre);
         QFETCH(int, cargador);
+        QFETCH(bool, vacio);
         CarpetaPrueba c;
+        if (vacio)
+            c.bytes(nombre.toLower(), "");
         auto &a = almacen();
         const std::string n = nombre.toStdString();
         int32_t num = 77;
@@ -143,13 +155,26 @@ private slots:
     void faltaFicheroConErrorDeEntradaSalida_data()
     {
         QTest::addColumn<int>("cargador");
-        for (int i = 0; i < 4; ++i)
-            QTest::newRow(QByteArray::number(i).constData()) << i;
+        QTest::addColumn<QByteArray>("contenido"); // null: no file
+        const char *ficheros[] = {"lugar", "comuint", "comarcas", "comarcasm"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::newRow(ficheros[i]) << i << QByteArray();
+            QTest::newRow(QByteArray(ficheros[i]) + " vacío") << i << QByteArray("");
+        }
+        // Cut off inside the columns the loader needs.
+        QTest::newRow("lugar cortado") << 0 << QByteArray(" 1Universidad de Alm");
+        QTest::newRow("comuint cortado") << 1 << QByteArray("Andalucia");
+        QTest::newRow("comarcas cortado") << 2 << QByteArray("4637");
+        QTest::newRow("comarcasm cortado") << 3 << QByteArray("2H 1Centro\r\n2H");
     }
     void faltaFicheroConErrorDeEntradaSalida()
     {
         QFETCH(int, cargador);
+        QFETCH(QByteArray, contenido);
         CarpetaPrueba c;
+        const char *ficheros[] = {"lugar", "comuint", "comarcas", "comarcasm"};
+        if (!contenido.isNull())
+            c.bytes(ficheros[cargador], contenido.toStdString());
         int32_t num = 5;
         auto llamar = [&] {
             switch (cargador) {
@@ -159,10 +184,90 @@ private slots:
             case 3: CargarComarcasMadrid("comarcasm", num, 25); break;
             }
         };
-        QVERIFY_THROWS_EXCEPTION(ErrorEntradaSalida, llamar());
+        try {
+            llamar();
+            QFAIL("no error");
+        } catch (const ErrorEntradaSalida &e) {
+            QCOMPARE(e.codigo(), ErrorEntradaSalida::FicheroNoEncontrado);
+        }
         QVERIFY(c.mensajes.isEmpty());
         QVERIFY(!almacen().Abortar);
         QCOMPARE(num, 5);
+    }
+
+    // Errors raised while loading say which file and line they come from,
+    // by the file's bare name.
+    void errorNombraElFichero_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("texto");
+        std::string carreran, asignaot;
+        for (int k = 1; k <= 1101; ++k)
+            carreran += "linea\r\n";
+        for (int k = 1; k <= 2501; ++k)
+            asignaot += "x\r\n";
+        const std::string lugar = " 1" + Ajustar("Uno", 35) + "www.uno.es\r\n99" + Ajustar("Dos", 35) + "www.dos.es";
+        QTest::newRow("lugar comunidad 99") << "lugar" << QByteArray(lugar.c_str()) << "(LUGAR, línea 2: comunidad 99";
+        QTest::newRow("lugar comunidad 0") << "lugar" << QByteArray((" 0" + Ajustar("Uno", 35) + "www").c_str())
+                                           << "(LUGAR, línea 1: comunidad 0";
+        QTest::newRow("comarca 50 de 41") << "comarcas" << QByteArray("4650Barcelona") << "(comarcas, línea 1: comarca 50";
+        QTest::newRow("área 29 de 28") << "comarcasm" << QByteArray("2H 1a\r\n2H29b") << "(comarcasm, línea 2: área 29";
+        QTest::newRow("cuarta línea de un área")
+            << "comarcasm" << QByteArray("2H 5a\r\n2H 5b\r\n2H 5c\r\n2H 5d") << "(comarcasm, línea 4";
+        QTest::newRow("carreran de 1101 líneas") << "carreran" << QByteArray(carreran.c_str()) << "(carreran, línea 1101)";
+        QTest::newRow("asignaot de 2501 líneas") << "asignaot" << QByteArray(asignaot.c_str()) << "(asignaot, línea 2501)";
+        QTest::newRow("dobles sin cabecera") << "dobles" << QByteArray("      1  2") << "(dobles, línea 1)";
+        QTest::newRow("datgrados de un byte más")
+            << "datgrados" << QByteArray(12001, '\0') << "(datgrados: 12001 bytes no son registros enteros de 12000)";
+        QTest::newRow("datluggs de tres bloques y medio")
+            << "datluggs" << QByteArray(114400 * 7 / 2, '\0') << "(datluggs: 400400 bytes";
+        QByteArray azar(12000, '\0');
+        QRandomGenerator g(2011);
+        for (char &b : azar)
+            b = char(g.bounded(256));
+        QTest::newRow("datgrados al azar") << "datgrados" << azar << "(datgrados, registro 1, entrada 1: rama";
+        QByteArray lugares(457600, '\0');
+        lugares[114400] = 26;
+        QTest::newRow("datluggs con 26 títulos en una fila")
+            << "datluggs" << lugares << "(datluggs, registro 2, entrada 1: número de títulos 26 fuera de 0..25)";
+        QTest::newRow("datOt vacío") << "datot" << QByteArray("") << "(datOt)";
+        QTest::newRow("puntos3 vacío") << "puntos3" << QByteArray("") << "(puntos3)";
+    }
+    void errorNombraElFichero()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, texto);
+        CarpetaPrueba c;
+        c.bytes(fichero, contenido.toStdString());
+        auto &a = almacen();
+        int32_t num = 0;
+        // By the full path, as a caller might pass it: the message keeps only the name.
+        auto ruta = [&](const char *nombre) { return QDir(c.ruta(QString())).filePath(nombre).toStdString(); };
+        const std::map<QString, std::function<void()>> cargar{
+            {"lugar", [&] { CargarLugar("LUGAR", num); }},
+            {"comarcas", [&] { CargarComarcas("comarcas", num, 20); }},
+            {"comarcasm", [&] { CargarComarcasMadrid("comarcasm", num, 25); }},
+            {"carreran", [&] { CargarLineas(ruta("carreran"), a.LineasCarreras, num, 60); }},
+            {"asignaot", [&] { CargarAsignaturasOtros(ruta("asignaot")); }},
+            {"dobles", [&] { CargarDobles("dobles", num); }},
+            {"datgrados", [&] { CargarDatGrados("datgrados"); }},
+            {"datluggs", [&] { CargarDatLugGS("datluggs"); }},
+            {"datot", [&] { CargarDatOt("datOt"); }},
+            {"puntos3", [&] { CargarPuntos("puntos3"); }},
+        };
+        QString mostrado;
+        try {
+            cargar.at(fichero)();
+        } catch (const ErrorEjecucion &e) {
+            mostrado = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(mostrado.contains(texto), qPrintable(mostrado));
+        QVERIFY2(!mostrado.contains(c.ruta(QString())), qPrintable(mostrado));
+        QCOMPARE(num, 0);
+        QCOMPARE(a.TablaGrados[1].Rama, 0); // a damaged record is not stored
+        QCOMPARE(a.LugaresGS[2][1].Num, 0);
     }
 
     void pasadoElLimiteQuedaLoLeido()

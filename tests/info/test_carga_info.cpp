@@ -166,14 +166,32 @@ private slots:
         QTest::addColumn<bool>("lugares");   // LUGAR was loaded
         QTest::addColumn<bool>("ramas");     // the record files up to datgrados were loaded
         QTest::addColumn<bool>("madrid");    // LU2 was recoded
-        QTest::newRow("materiasp") << "materiasp" << false << false << false << false << false;
-        QTest::newRow("otros") << "otros" << true << true << false << false << false;
-        QTest::newRow("asignaot") << "asignaot" << true << true << false << false << false;
-        QTest::newRow("profesio") << "profesio" << false << true << false << false << false;
-        QTest::newRow("lugar") << "lugar" << false << true << false << false << false;
-        QTest::newRow("datcarn") << "datcarn" << false << true << true << false << false;
-        QTest::newRow("dobles") << "dobles" << true << true << true << true << true;
-        QTest::newRow("comarcasm") << "comarcasm" << false << true << true << true << false;
+        QTest::addColumn<QByteArray>("contenido"); // null: the file is removed
+        QTest::addColumn<QString>("error");        // what the error box says, in part
+        const QByteArray falta;
+        QTest::newRow("materiasp") << "materiasp" << false << false << false << false << false << falta << "(materiasp)";
+        QTest::newRow("otros") << "otros" << true << true << false << false << false << falta << "";
+        QTest::newRow("asignaot") << "asignaot" << true << true << false << false << false << falta << "";
+        QTest::newRow("profesio") << "profesio" << false << true << false << false << false << falta << "(PROFESIO)";
+        QTest::newRow("lugar") << "lugar" << false << true << false << false << false << falta << "(LUGAR)";
+        QTest::newRow("datcarn") << "datcarn" << false << true << true << false << false << falta << "(datcarn)";
+        QTest::newRow("dobles") << "dobles" << true << true << true << true << true << falta << "";
+        QTest::newRow("comarcasm") << "comarcasm" << false << true << true << true << false << falta << "(comarcasm)";
+        // Damaged files stop the load where a missing one would.
+        QTest::newRow("materiasp vacío") << "materiasp" << false << false << false << false << false << QByteArray("")
+                                         << "(materiasp)";
+        QTest::newRow("otros vacío") << "otros" << true << true << false << false << false << QByteArray("") << "";
+        QTest::newRow("lugar vacío") << "lugar" << false << true << false << false << false << QByteArray("") << "(LUGAR)";
+        QTest::newRow("lugar con la comunidad 99")
+            << "lugar" << false << true << false << false << false
+            << QByteArray(CarpetaInfo::Lugar(99, "Fuera").c_str()) << "(LUGAR, línea 1: comunidad 99";
+        std::string actividades;
+        for (int k = 1; k <= 31; ++k)
+            actividades += "NUME Actividad\r\n";
+        QTest::newRow("activida de 31 líneas") << "activida" << false << true << false << false << false
+                                               << QByteArray(actividades.c_str()) << "(ACTIVIDA, línea 31)";
+        QTest::newRow("datgrados de un byte más") << "datgrados" << false << true << true << false << false
+                                                  << QByteArray(12001, '\0') << "(datgrados: 12001 bytes";
     }
     void ficheroQueFalta()
     {
@@ -183,9 +201,13 @@ private slots:
         QFETCH(bool, lugares);
         QFETCH(bool, ramas);
         QFETCH(bool, madrid);
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, error);
         CarpetaInfo c;
         c.EscribirTodo(Grados(), {}, {}, {"Derecho", "Medicina"});
         QVERIFY(QFile::remove(c.ruta(fichero)));
+        if (!contenido.isNull())
+            c.bytes(fichero, contenido.toStdString());
         TForm1 f;
         const bool entero = EjecutarProtegido([&] { f.FormCreate(); });
         Almacen &a = almacen();
@@ -197,6 +219,8 @@ private slots:
         QCOMPARE(a.NumUniversidades > 0, lugares);
         QCOMPARE(estadoInfo().RamaCarrera[1] == 2, ramas);
         QCOMPARE(!a.ZonaMadridDeLinea[3].empty(), madrid);
+        if (!error.isEmpty())
+            QVERIFY2(c.errores.size() == 1 && c.errores[0].contains(error), qPrintable(c.errores.join('\n')));
     }
 
     void conjuntoDeDatos()

@@ -1,0 +1,158 @@
+// The program folder with one damaged file: the validator must refuse it
+// and name that file.
+#include <QtTest>
+
+namespace {
+
+void CopiarCarpeta(const QString &origen, const QString &destino)
+{
+    const QDir o(origen);
+    for (const QString &f : o.entryList(QDir::Files))
+        QVERIFY(QFile::copy(o.filePath(f), QDir(destino).filePath(f)));
+}
+
+QByteArray Leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escribir(const QString &ruta, const QByteArray &datos)
+{
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(datos), datos.size());
+}
+
+// Offset in puntos3 of the value of pixel (x, y) of the map whose values start at `primero`.
+qint64 Pixel(int x, int y, int primero = 0) { return (qint64(x - 1) * 636 + primero + y - 1) * 4; }
+
+QByteArray Valor(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray AlAzar(int n)
+{
+    QRandomGenerator g(2011);
+    QByteArray b(n, '\0');
+    for (char &c : b)
+        c = char(g.bounded(256));
+    return b;
+}
+
+} // namespace
+
+class PruebaDatosDanados : public QObject {
+    Q_OBJECT
+private slots:
+    void danado_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<qint64>("posicion");
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        const QByteArray n;
+        QTest::newRow("intacta") << "lugar" << "nada" << qint64(0) << n << n;
+        QTest::newRow("lugar con la comunidad 99") << "lugar" << "escribir" << qint64(0) << QByteArray("99") << n;
+        QTest::newRow("lugar vacío") << "lugar" << "truncar" << qint64(0) << n << n;
+        QTest::newRow("lugar cortado") << "lugar" << "truncar" << qint64(20) << n << n;
+        QTest::newRow("comuint cortado") << "comuint" << "truncar" << qint64(10) << n << n;
+        QTest::newRow("comarcas con la comarca 50") << "comarcas" << "escribir" << qint64(2) << QByteArray("50") << n;
+        QTest::newRow("comarcasm con el área 29") << "comarcasm" << "escribir" << qint64(2) << QByteArray("29") << n;
+        QTest::newRow("carreran vacío") << "carreran" << "truncar" << qint64(0) << n << n;
+        QTest::newRow("carreran con una línea de 100 KB")
+            << "carreran" << "anadir" << qint64(0) << QByteArray(100000, 'x') + "\r\n" << n;
+        QTest::newRow("dobles con una línea de 100 KB")
+            << "dobles" << "anadir" << qint64(0) << QByteArray(100000, ' ') + "\r\n" << n;
+        QTest::newRow("textos vacío") << "textos" << "truncar" << qint64(0) << n << n;
+        QTest::newRow("asignafp cortado") << "asignafp" << "truncar" << qint64(20000) << n << n;
+        QTest::newRow("certificah con una línea de 100 KB")
+            << "certificah" << "anadir" << qint64(0) << "\r\n" + QByteArray(100000, 'x') << n;
+        QTest::newRow("datfps al azar") << "datfps" << "escribir" << qint64(0) << AlAzar(20000) << n;
+        QTest::newRow("datgrados al azar") << "datgrados" << "escribir" << qint64(0) << AlAzar(12000) << n;
+        QTest::newRow("datgrados con un registro de más")
+            << "datgrados" << "anadir" << qint64(0) << QByteArray(12000, '\0') << n;
+        QTest::newRow("datgrados vacío") << "datgrados" << "truncar" << qint64(0) << n << n;
+        QTest::newRow("datluggs un byte corto") << "datluggs" << "truncar" << qint64(457599) << n << n;
+        QTest::newRow("datcarn con un byte de más") << "datcarn" << "anadir" << qint64(0) << QByteArray(1, '\0') << n;
+        QTest::newRow("datgrub vacío") << "datgrub" << "truncar" << qint64(0) << n << n;
+        QTest::newRow("puntos3 falta") << "puntos3" << "quitar" << qint64(0) << n << n;
+        QTest::newRow("puntos3 corto") << "puntos3" << "truncar" << qint64(714860) << n << n;
+        QTest::newRow("puntos3 con un 256") << "puntos3" << "escribir" << Pixel(5, 5, 416) << Valor(256) << n;
+        QTest::newRow("puntos3 con la comunidad 30") << "puntos3" << "escribir" << Pixel(1, 1) << Valor(30) << n;
+        QTest::newRow("puntos3 con la comarca 42") << "puntos3" << "escribir" << Pixel(1, 1, 196) << Valor(42) << n;
+        // The star of Andalucía, at (102, 141), on Aragón.
+        QTest::newRow("puntos3 con una estrella fuera") << "puntos3" << "escribir" << Pixel(102, 141) << Valor(2) << n;
+        QTest::newRow("mapa ilegible") << "mapa" << "escribir" << qint64(0) << AlAzar(64) << n;
+        QTest::newRow("mapam de otro tamaño") << "mapam" << "copiar" << qint64(0) << QByteArray("mapa") << n;
+        QTest::newRow("mapac falta") << "mapac" << "quitar" << qint64(0) << n << n;
+        QTest::newRow("chica.bmp de otro tamaño") << "chica.bmp" << "copiar" << qint64(0) << QByteArray("heli.bmp") << n;
+        QTest::newRow("iconos.png cortado") << "iconos.png" << "truncar" << qint64(100) << n << n;
+        // BMP rows run bottom-up: the first pixel after the 54-byte header is the bottom-left one.
+        QTest::newRow("heli.bmp sin su blanco transparente")
+            << "heli.bmp" << "escribir" << qint64(54) << QByteArray(3, '\0') << n;
+        QTest::newRow("partem con un píxel blanco")
+            << "partem" << "escribir" << qint64(54) << QByteArray(3, '\xff') << n;
+        QTest::newRow("partem falta") << "partem" << "quitar" << qint64(0) << n << n;
+        QTest::newRow("musica con la comunidad 20")
+            << "musica" << "sustituir" << qint64(0) << QByteArray("f2\r\n 1") << QByteArray("f2\r\n20");
+        QTest::newRow("dramatico con la especialidad 9")
+            << "dramatico" << "sustituir" << qint64(0) << QByteArray("123\r\n") << QByteArray("193\r\n");
+        QTest::newRow("master.txt con una viñeta sin texto")
+            << "master.txt" << "anadir" << qint64(0) << QByteArray("*\r\n") << n;
+        QTest::newRow("master.txt vacío") << "master.txt" << "truncar" << qint64(0) << n << n;
+    }
+    void danado()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(QString, accion);
+        QFETCH(qint64, posicion);
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QTemporaryDir d;
+        CopiarCarpeta(qEnvironmentVariable("RUMBORA_CARPETA"), d.path());
+        const QString ruta = d.filePath(fichero);
+        QByteArray datos = Leer(ruta);
+        QVERIFY(!datos.isEmpty());
+        if (accion == "quitar")
+            QVERIFY(QFile::remove(ruta));
+        else if (accion == "truncar") {
+            QVERIFY(posicion < datos.size());
+            datos.truncate(posicion);
+        }
+        else if (accion == "escribir")
+            datos.replace(posicion, a.size(), a);
+        else if (accion == "anadir")
+            datos += a;
+        else if (accion == "sustituir") {
+            QVERIFY(datos.contains(a));
+            datos.replace(datos.indexOf(a), a.size(), b);
+        } else if (accion == "copiar")
+            datos = Leer(d.filePath(QString::fromLatin1(a)));
+        if (accion != "quitar")
+            Escribir(ruta, datos);
+
+        QProcess val;
+        val.start(QStringLiteral(RUMBORA_VALIDADOR), {d.path()});
+        QVERIFY(val.waitForFinished(120000));
+        QCOMPARE(val.exitStatus(), QProcess::NormalExit);
+        const QString informe = QString::fromUtf8(val.readAllStandardOutput());
+        if (accion == "nada") {
+            QVERIFY2(val.exitCode() == 0, qPrintable(informe));
+            return;
+        }
+        QCOMPARE(val.exitCode(), 1);
+        // "fichero:línea: regla", or a loader's error "(fichero" or "(fichero, línea k".
+        const QRegularExpression nombrado("(^|\\()" + QRegularExpression::escape(fichero) + "[:,)]",
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::MultilineOption);
+        QVERIFY2(informe.contains(nombrado), qPrintable(informe));
+    }
+};
+
+QTEST_GUILESS_MAIN(PruebaDatosDanados)
+#include "test_datos_danados.moc"
