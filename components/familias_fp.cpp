@@ -244,7 +244,6 @@ NavegadorFamilias::NavegadorFamilias(TipoEstudio tipo, AnfitrionFamilias &anfitr
 
 void NavegadorFamilias::PonerTextos()
 {
-    const Almacen &a = almacen();
     Labeltitulo->setText(Texto(307));
     Labeltitulo2->setText(QStringLiteral("  ") + Texto(271));
     QFont arial(QStringLiteral("Arial"));

@@ -203,7 +203,6 @@ void NavegadorLugares::PonerImagenes(const QImage &comunidades, const QImage &co
 
 void NavegadorLugares::PonerTextos()
 {
-    const Almacen &a = almacen();
     BotCerrar->setText(Texto(13));
     botTelefono->setText(Texto(31));
     BotInternetC->setText(Texto(173));

@@ -98,7 +98,8 @@ public:
     // Characters are numbered from 1, as the columns of the data files.
     char operator[](int i) const
     {
-        if (i < 1 || i > lon_)
+        // The capacity too, which the compiler can see: lon_ never exceeds it.
+        if (i < 1 || i > lon_ || i > N)
             throw ErrorRango();
         return c_[i - 1];
     }

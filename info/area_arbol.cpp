@@ -226,7 +226,6 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, AreaDetallesGrado *detalle
 
 void AreaArbolGrados::PonerTextos()
 {
-    const Almacen &a = almacen();
     ButtonTodos->setText(Texto(372));
     ButtonRetroN->setText(Texto(82));
     ButtonImpriN->setText(Texto(36));

@@ -259,7 +259,6 @@ void TForm1::CargarDatosFormulario()
 
 void TForm1::ponerColores()
 {
-    const Almacen &a = almacen();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, inicio().ColorFondoLista);
     setPalette(pal);

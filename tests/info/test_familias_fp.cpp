@@ -16,7 +16,6 @@ namespace {
 void Familias()
 {
     Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
     const std::vector<std::string> fp = {"-Madera",  "Carpinteria", "Ebanisteria", "-Quimica", "Laboratorio",
                                          "Plasticos", "Farmacia",   "-|Artes",     "Joyeria",  "-|Vidrio"};
     a.NumLineasFP = int(fp.size());

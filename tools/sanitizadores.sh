@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/, runs every test there, then walks the program through every
+# door under Xvfb. Any sanitizer report stops the run and fails it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/preparar.sh
+
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUMBORA_SANITIZERS=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+fi
+ninja -C build-asan
+
+# Leaks are not memory errors: Qt and the font libraries keep theirs until exit.
+export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+tools/recorrido.sh build-asan/Rumbora10_11 build-asan/recorrido 3
+echo "Sin hallazgos de los sanitizadores."
