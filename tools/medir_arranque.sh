@@ -11,7 +11,7 @@ set -eu
 construccion=${1:-build}
 veces=${2:-11}
 carpeta="$construccion/Rumbora10_11"
-medidor="$(cd "$construccion" && pwd)/startscreen/medir_arranque"
+medidor="$(cd "$construccion" && pwd)/app/medir_arranque"
 
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
