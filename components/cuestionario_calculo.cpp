@@ -204,8 +204,13 @@ QString NombreFicheroSugerido(const QString &alumno)
 {
     static const QString prohibidos = QStringLiteral("/\\:*?\"<>|");
     QString s;
+    // Bidirectional controls would show the name, and its extension, reversed.
+    auto bidi = [](char16_t u) {
+        return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    };
     for (const QChar c : alumno)
-        if (c.unicode() >= 32 && c.unicode() != 127 && !prohibidos.contains(c))
+        if (c.unicode() >= 32 && c.unicode() != 127 && !prohibidos.contains(c) && !bidi(c.unicode()))
             s += c;
     s = s.trimmed();
     while (s.startsWith(QLatin1Char('.')))

@@ -4,10 +4,10 @@
 
 #include "core/cadenas.h"
 #include "shell/informe.h"
+#include "shell/ventana.h"
 #include "core/textos.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -600,11 +600,9 @@ void NavegadorLugares::TelefonoClick()
 void NavegadorLugares::BotInternetCClick()
 {
     const Almacen &a = almacen();
-    const std::string direccion = Cortar("http://" + a.WebComunidades[a.RegionElegida].str(), 67);
-    const QUrl url(ATexto(direccion), QUrl::StrictMode);
-    // Data addresses go only to the web browser, never to a shell.
-    if (url.isValid() && url.scheme() == QLatin1String("http") && !url.host().isEmpty())
-        QDesktopServices::openUrl(url);
+    const std::string web = QuitaBlancos(a.WebComunidades[a.RegionElegida].str());
+    if (!web.empty())
+        AbrirDireccionWeb(ATexto(Cortar("http://" + web, 67)));
 }
 
 void NavegadorLugares::rejaDblClick(int fila)

@@ -5,6 +5,7 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
+#include "platform/web.h"
 #include "core/cargadores.h"
 #include "shell/impresion.h"
 #include "shell/informe.h"
@@ -17,7 +18,6 @@
 #include "components/lugares_navegador.h"
 #include "shell/rutinas_ventana.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -289,9 +289,8 @@ void AreaArtes::ListSelDblClick()
     if (!i)
         return;
     const QUrl url = DireccionWebArte(AWin1252(i->text()));
-    // Only http and https pages reach the browser; nothing goes to a shell.
     if (url.isValid())
-        QDesktopServices::openUrl(url);
+        AbrirWeb(url);
 }
 
 void AreaArtes::BotImprimirNClick()

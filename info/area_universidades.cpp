@@ -18,8 +18,8 @@
 #include "info/universidades_datos.h"
 #include "platform/ficheros.h"
 #include "shell/valores_inicio.h"
+#include "shell/ventana.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -41,25 +41,6 @@ void Ocultar(std::initializer_list<QWidget *> ws)
 bool Visible(const QWidget *w) { return w && !w->isHidden(); }
 
 } // namespace
-
-QUrl UrlWeb(const QString &direccion)
-{
-    QString t = direccion.trimmed();
-    if (!t.contains(QLatin1String("://")))
-        t.prepend(QLatin1String("http://"));
-    const QUrl url(t, QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return {};
-    return url;
-}
-
-bool AbrirDireccionWeb(const QString &direccion)
-{
-    const QUrl url = UrlWeb(direccion);
-    return url.isValid() && QDesktopServices::openUrl(url);
-}
 
 AreaUniversidades::AreaUniversidades(QWidget *superficie, AreaDetallesGrado *detalles)
     : QObject(superficie), detalles_(detalles), superficie_(superficie)

@@ -61,9 +61,3 @@ private:
     QWidget *superficie_;
 };
 
-// A web address taken from the data or the settings as the browser gets it:
-// only http and https with a host; an address without a scheme gets
-// "http://". An invalid URL when it is refused.
-QUrl UrlWeb(const QString &direccion);
-// Opens it in the browser; false when refused.
-bool AbrirDireccionWeb(const QString &direccion);

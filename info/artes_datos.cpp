@@ -2,6 +2,7 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
+#include "platform/web.h"
 
 namespace {
 
@@ -258,12 +259,8 @@ InformeArte ConstruirInformeArte(TipoArte t, const LineasArte &l)
 QUrl DireccionWebArte(std::string_view linea)
 {
     const std::string s = QuitaBlancos(linea);
-    if (!EmpiezaPor(s, "http"))
+    // A centre's line holds its address with the scheme, or no address.
+    if (!EmpiezaPor(s, "http") || s.find("://") == std::string::npos)
         return {};
-    const QUrl url(ATexto(s), QUrl::StrictMode);
-    const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || (esquema != QLatin1String("http") && esquema != QLatin1String("https")) ||
-        url.host().isEmpty())
-        return {};
-    return url;
+    return DireccionWebValida(ATexto(s));
 }

@@ -2,7 +2,9 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
+#include "core/mensajes.h"
 #include "core/textos.h"
+#include "platform/web.h"
 
 #include <QKeyEvent>
 
@@ -53,3 +55,15 @@ protected:
 } // namespace
 
 void OcultarConEscape(QWidget *w) { w->installEventFilter(new OcultarEscape(w)); }
+
+bool AbrirDireccionWeb(const QString &direccion)
+{
+    if (direccion.trimmed().isEmpty())
+        return false;
+    const QUrl url = DireccionWebValida(direccion);
+    if (!url.isValid()) {
+        MostrarMensaje(QStringLiteral("No se puede abrir esta dirección de Internet: ") + direccion.trimmed());
+        return false;
+    }
+    return AbrirWeb(url);
+}

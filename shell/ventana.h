@@ -20,3 +20,8 @@ void OcultarConEscape(QWidget *w);
 
 // Caption 338, two blanks and the centre's name: the caption of most windows.
 QString TituloPrograma();
+
+// Opens a web address from the data or the settings in the browser. An
+// empty address opens nothing; a refused one (not http or https, no host,
+// user information) tells the student it cannot be opened.
+bool AbrirDireccionWeb(const QString &direccion);

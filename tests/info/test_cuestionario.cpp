@@ -493,6 +493,8 @@ private slots:
         QTest::newRow("subir carpetas") << "../../etc/passwd" << "etcpasswd";
         QTest::newRow("unidad y barras") << "C:\\Users\\x" << "CUsersx";
         QTest::newRow("solo prohibidos") << "<>|*?\"" << "";
+        QTest::newRow("de derecha a izquierda") << QString::fromUtf16(u"Ana\u202Etxt.exe") << "Anatxt.exe";
+        QTest::newRow("aislantes y marcas") << QString::fromUtf16(u"\u2067Ana\u2069 \u200FRuiz\u061C") << "Ana Ruiz";
     }
     void nombreSugerido()
     {

@@ -1,4 +1,7 @@
 #include "datos_info.h"
+#include "platform/web.h"
+#include "shell/ventana.h"
+#include "tests/comun/sustituto.h"
 
 #include "core/cargadores.h"
 #include "info/area_universidades.h"
@@ -253,14 +256,44 @@ private slots:
         QTest::newRow("https") << "https://www.ugr.es" << "https://www.ugr.es";
         QTest::newRow("fichero") << "file:///etc/passwd" << "";
         QTest::newRow("javascript") << "javascript:alert(1)" << "";
-        QTest::newRow("vacia") << "http://" << "";
+        QTest::newRow("sin servidor") << "http://" << "";
+        QTest::newRow("vacia") << "  " << "";
+        QTest::newRow("con usuario") << "http://alumno@www.uniovi.es" << "";
+        QTest::newRow("con usuario, sin esquema") << "alumno:clave@www.uniovi.es" << "";
     }
     void direccionesWeb()
     {
         QFETCH(QString, direccion);
         QFETCH(QString, url);
-        const QUrl u = UrlWeb(direccion);
+        const QUrl u = DireccionWebValida(direccion);
         QCOMPARE(u.isValid() ? u.toString() : QString(), url);
+    }
+
+    // What reaches the browser, and what the student is told.
+    void abrirDireccion_data()
+    {
+        QTest::addColumn<QString>("direccion");
+        QTest::addColumn<QString>("abierta");
+        QTest::addColumn<bool>("aviso");
+        QTest::newRow("buena") << "www.uniovi.es" << "http://www.uniovi.es" << false;
+        QTest::newRow("vacia: nada") << "   " << "" << false;
+        QTest::newRow("con usuario: avisa") << "http://alumno@www.uniovi.es" << "" << true;
+        QTest::newRow("fichero: avisa") << "file:///etc/passwd" << "" << true;
+    }
+    void abrirDireccion()
+    {
+        QFETCH(QString, direccion);
+        QFETCH(QString, abierta);
+        QFETCH(bool, aviso);
+        CarpetaInfo c;
+        QStringList abiertas;
+        Sustituto abridor(InstalarAbridorWeb, AbridorWeb([&](const QUrl &u) {
+                              abiertas << u.toString();
+                              return true;
+                          }));
+        QCOMPARE(AbrirDireccionWeb(direccion), !abierta.isEmpty());
+        QCOMPARE(abiertas, abierta.isEmpty() ? QStringList{} : QStringList{abierta});
+        QCOMPARE(c.mensajes.size(), aviso ? 1 : 0);
     }
 };
 
