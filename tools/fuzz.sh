@@ -50,7 +50,7 @@ echo "Fuzzing ${objetivos[*]}: ${total} s, $trabajadores procesos cada uno, max_
 for p in "${pids[@]}"; do wait "$p"; done
 
 echo
-printf '%-12s %12s %10s %9s %10s\n' objetivo ejecuciones "exec/s" corpus hallazgos
+printf '%-12s %12s %14s %9s %10s\n' objetivo ejecuciones "exec/s (proc)" corpus hallazgos
 for o in "${objetivos[@]}"; do
   d=$base/$o
   ejecuciones=0
@@ -63,10 +63,9 @@ for o in "${objetivos[@]}"; do
     ejecuciones=$(( ejecuciones + ${r:-0} ))
     segundos=$(( segundos + ${s:-$total} ))
   done
-  velocidad=0
-  (( segundos > 0 )) && velocidad=$(( ejecuciones / segundos ))
+  velocidad=$(awk -v e="$ejecuciones" -v s="$segundos" 'BEGIN { printf "%.1f", (s > 0 ? e / s : 0) }')
   corpus=$(find "$d/corpus" -type f | wc -l)
   hallazgos=$(find "$d/hallazgos" -type f | wc -l)
-  printf '%-12s %12d %10d %9d %10d\n' "$o" "$ejecuciones" "$velocidad" "$corpus" "$hallazgos"
+  printf '%-12s %12d %14s %9d %10d\n' "$o" "$ejecuciones" "$velocidad" "$corpus" "$hallazgos"
   find "$d/hallazgos" -type f -printf '  %p\n'
 done
