@@ -41,7 +41,7 @@ void escribirConjunto(const QTemporaryDir &d)
     escribir(d, "comuint", lineas(19, "Comunidad     www.educacion", 60));
     const int lu[4] = {753, 948, 1012, 811};
     for (int k = 0; k < 4; ++k)
-        escribir(d, ("lu" + std::to_string(k + 1)).c_str(), lineas(lu[k], "7Almer\xeda          -IES", 75));
+        escribir(d, ("lu" + std::to_string(k + 1)).c_str(), lineas(lu[k], "7Almer\xed" "a          -IES", 75));
     std::vector<std::string> comarcas;
     for (int k = 1; k <= 56; ++k)
         comarcas.push_back((k <= 41 ? "46" + NumeroDerecha(k, 2) : std::string("45")) + "Comarca " + std::to_string(k));

@@ -1,0 +1,445 @@
+#include "ficheros_fuzz.h"
+
+#include "components/cuestionario_calculo.h"
+#include "components/familias_fp.h"
+#include "components/lugares_datos.h"
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "info/artes_datos.h"
+#include "info/carga_info.h"
+#include "info/estado_info.h"
+#include "info/grados_arbol.h"
+#include "info/grados_detalles.h"
+#include "info/universidades_datos.h"
+#include "platform/ficheros.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace fuzz {
+namespace {
+
+using Lineas = std::vector<std::string>;
+
+// Text files that the program reads whole and hands to its readers.
+Lineas perfilesGrados, textoMaster;
+Tabla<int32_t, 0, 3> lineasArte;
+
+Lineas LeerLineas(const char *nombre)
+{
+    QByteArray datos;
+    if (!LeerFichero(nombre, datos))
+        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
+    Lineas l;
+    RecorrerLineas({datos.constData(), size_t(datos.size())}, [&](std::string_view s) { l.emplace_back(s); });
+    return l;
+}
+
+// Each step on its own: a designed failure in one leaves the others to run.
+template <class F>
+void Paso(F &&f)
+{
+    Protegido(std::forward<F>(f));
+}
+
+constexpr TipoEstudio Tipos[] = {TipoEstudio::GradoSuperior, TipoEstudio::GradoMedio, TipoEstudio::PCPI};
+
+int NumTitulos(TipoEstudio t)
+{
+    const Almacen &a = almacen();
+    switch (t) {
+    case TipoEstudio::GradoSuperior: return a.NumLineasFP;
+    case TipoEstudio::GradoMedio: return a.NumLineasFP2;
+    case TipoEstudio::PCPI: break;
+    }
+    return a.NumLineasFPIP;
+}
+
+void RecorrerLugares()
+{
+    Almacen &a = almacen();
+    for (int r = 1; r <= 19; ++r)
+        Paso([&] {
+            NombreComunidad(r, 30);
+            ZonasDe(r);
+            for (TipoEstudio t : Tipos)
+                LineaComunidadImpresion(t, r);
+        });
+    // The PCPI kind reads its own copy of LU2, as its window leaves it.
+    auto lu2 = std::make_unique<TTablaLineas>();
+    for (TipoEstudio t : Tipos) {
+        if (t == TipoEstudio::PCPI && Protegido([&] { CopiarLU2SinAreas(a.LineasCentros[2], a.NumLineasCentros[2], *lu2); }))
+            PonerLU2Propio(lu2.get());
+        for (int z = 1; z <= 64; ++z)
+            Paso([&] {
+                const CodigoZona c = CodigoDeZona(t, z);
+                const int bloque = c.bloque - '0';
+                const std::vector<int> centros = CentrosDeZona(t, bloque, c.letra);
+                const std::vector<Poblacion> p = PoblacionesDe(t, bloque, centros, EsZonaCiudad(t, c.bloque, c.letra));
+                ListarCentros(t, bloque, centros, p.empty() ? 0 : p.front().primeraLinea);
+            });
+        const int titulos = NumTitulos(t);
+        for (int titulo = 1; titulo <= titulos; ++titulo)
+            Paso([&] {
+                TextoTitulo(t, titulo);
+                BuscarEstrellas(t, titulo);
+                for (int r = 1; r <= 19; ++r)
+                    if (a.EstrellasRegion[r - 1])
+                        Paso([&] {
+                            ElegirComunidad(r);
+                            const Listado l = CentrosTituloRegion(t, titulo);
+                            ContadorImpresion(t) = 0;
+                            AnadirTituloRegionImpresion(t, r, l);
+                        });
+            });
+        PonerLU2Propio(nullptr);
+    }
+    for (int c = 1; c <= a.NumLineasComarcas; ++c)
+        Paso([&] { LineasDeComarca(c); });
+    for (int ar = 1; ar <= 28; ++ar)
+        Paso([&] {
+            LineasDeAreaMadrid(ar);
+            TextoAreaMadrid(ar);
+        });
+}
+
+void RecorrerMapas()
+{
+    for (int x = -1; x <= 283; x += 2)
+        for (int y = -1; y <= 640; y += 2) {
+            for (MapaRegiones m : {MapaRegiones::Comunidades, MapaRegiones::Comarcas, MapaRegiones::Madrid})
+                RegionEnMapa(m, x, y);
+            ComunidadEnPunto(x, y);
+        }
+}
+
+void RecorrerFamilias()
+{
+    for (TipoEstudio t : {TipoEstudio::GradoSuperior, TipoEstudio::GradoMedio})
+        for (int g = 0; g <= 8; ++g)
+            Paso([&] {
+                const FilasFamilia f = FamiliasDeGrupo(t, g);
+                for (int h : f.cabeceras)
+                    Paso([&] {
+                        IconoFamilia(t, h);
+                        const TitulosFamilia tt = TitulosDe(t, h);
+                        for (int i = 0; i < tt.n; ++i)
+                            Paso([&] { PuestosDeTitulo(t, tt.primera + i); });
+                    });
+            });
+    const int titulos = std::min<int>(almacen().NumLineasFP, 170);
+    for (int t = 1; t <= titulos; ++t)
+        for (int tipo : {2, 3})
+            Paso([&] { LineasInfoTituloFP(tipo, t); });
+}
+
+// Line by line only for the file's own walk: the headings test is slow.
+void RecorrerPerfiles(const std::vector<int32_t> &codigos, bool porLinea)
+{
+    for (int32_t codigo : codigos)
+        Paso([&] {
+            const Lineas perfil = SeccionPerfil(perfilesGrados, codigo);
+            if (porLinea)
+                for (const std::string &l : perfil) {
+                    EsEncabezadoPerfil(l);
+                    PartirLinea(l, 60);
+                }
+            if (const int32_t d = IndiceGrado(codigo))
+                ComponerInforme(d, perfil);
+        });
+}
+
+void RecorrerGrados()
+{
+    Almacen &a = almacen();
+    Paso([] { RellenarRanking(FilasSinAgrupar()); });
+    Paso([] { RellenarRanking(ArbolPorTituloParecido()); });
+    Paso([] { RellenarRanking(ArbolPorRamas()); });
+    Paso([] { RellenarRanking(ArbolPorItinerario()); });
+    Paso([] { RellenarRanking(ArbolPorActividades()); });
+    a.Abortar = false;
+    std::vector<int32_t> codigos;
+    for (int d = 1; d <= a.NumLineasCarreras; ++d)
+        Paso([&] {
+            const UniversidadesGrado u = ListaUniversidades(d);
+            AplicarEstrellas(u);
+            EstadisticaNotasCorte(d);
+            LineasRequisitos(d);
+            SubtituloInforme(d);
+            codigos.push_back(a.TablaGrados[d].Codigo);
+        });
+    RecorrerPerfiles(codigos, false);
+}
+
+// The profile keys the file holds ("<<" and three digits), the first few.
+void RecorrerGradosTxt()
+{
+    std::set<int32_t> codigos;
+    for (const std::string &l : perfilesGrados) {
+        const size_t p = l.find("<<");
+        int v = 0;
+        if (p != std::string::npos && LeeNumero(std::string_view(l).substr(p + 2, 3), v))
+            codigos.insert(v);
+        if (codigos.size() >= 40)
+            break;
+    }
+    RecorrerPerfiles({codigos.begin(), codigos.end()}, true);
+}
+
+void RecorrerUniversidades()
+{
+    const Almacen &a = almacen();
+    for (int r = 1; r <= 19; ++r)
+        Paso([&] {
+            for (int u : UniversidadesDeComunidad(r))
+                Paso([&] {
+                    DireccionUniversidad(u);
+                    Lineas textos;
+                    for (const FilaEstudio &f : FilasUniversidad(u))
+                        textos.push_back(f.texto);
+                    FilasDobles(u);
+                    LineasImpresionUniversidad(u, textos);
+                });
+        });
+    for (int k = 1; k <= a.NumLineasOtros; ++k)
+        Paso([&] { LineasImpresionPlan(k); });
+}
+
+void RecorrerMaster()
+{
+    QTextDocument doc;
+    LlenarTextoMaster(&doc, textoMaster, 9);
+}
+
+void RecorrerCuestionario()
+{
+    const Almacen &a = almacen();
+    const EstadoInfo &e = estadoInfo();
+    std::vector<int> todas, pares;
+    for (int k = 1; k <= std::min<int>(e.NumLineasCualidades, 1100); ++k) {
+        todas.push_back(k);
+        if (k % 2 == 0)
+            pares.push_back(k);
+    }
+    Paso([&] {
+        auto c = std::make_unique<ResultadoLista>(
+            PuntuarLista(e.LineasCualidades[0].str(), todas, a.GruposCualidades, e.LineasItinerarios));
+        auto g = std::make_unique<ResultadoLista>(
+            PuntuarLista(e.LineasIntereses[0].str(), pares, a.GruposIntereses, e.LineasItinerarios));
+        auto m = std::make_unique<ResultadoLista>(MediaListas(c->puntos, g->puntos, e.LineasItinerarios));
+        for (int grupo = 1; grupo <= NumGruposCuestionario; ++grupo)
+            Paso([&] { EstudiosDeItinerario(grupo, e.LineasItinerarios); });
+        LineasFicheroInforme(
+            ConstruirInforme("Alumno de prueba", c->lineas, g->lineas, m->lineas, m->ranking, e.LineasItinerarios));
+    });
+}
+
+void RecorrerTextos()
+{
+    for (int n = 1; n <= NumTextos; ++n)
+        Texto(n);
+}
+
+// The artistic-studies files share one work table, as in their window.
+template <TipoArte T>
+void CargarArte()
+{
+    Almacen &a = almacen();
+    int32_t n = 0;
+    CargarLineas(FicheroArte(T), a.LineasTrabajo2, n, a.AnchoLineaLarga);
+    lineasArte[int(T)] = n;
+}
+
+template <TipoArte T>
+void RecorrerArte()
+{
+    const Almacen &a = almacen();
+    LineasArte l;
+    for (int k = 1; k <= std::min<int>(lineasArte[int(T)], TTablaLineas::ultimo); ++k)
+        l.push_back(a.LineasTrabajo2[k].str());
+    BuscarSecciones(l);
+    IntroduccionArte(l);
+    if (T == TipoArte::Plastica) {
+        EspecialidadesPlasticas(l);
+        for (int s = 0; s <= 16; ++s)
+            Paso([&] { CentrosEspecialidad(l, s); });
+        for (int r = 1; r <= 19; ++r)
+            Paso([&] { CentrosComunidad(l, r); });
+        Paso([&] { CentrosTodasComunidades(l); });
+    } else {
+        EspecialidadesArte(l);
+        Paso([&] { LugaresArte(T, l); });
+    }
+    Paso([&] { ConstruirInformeArte(T, l); });
+    for (const std::string &s : l)
+        DireccionWebArte(s);
+}
+
+// Loaders as the program calls them -----------------------------------------
+
+Almacen &A() { return almacen(); }
+EstadoInfo &E() { return estadoInfo(); }
+
+void TodoLugares()
+{
+    RecorrerLugares();
+    RecorrerUniversidades();
+}
+
+void TodoTitulos()
+{
+    RecorrerLugares();
+    RecorrerFamilias();
+    RecorrerCuestionario();
+}
+
+void TodoGrados()
+{
+    RecorrerGrados();
+    RecorrerUniversidades();
+    RecorrerCuestionario();
+}
+
+void SoloCarga() {}
+
+const Fichero tabla[] = {
+    // Start-up and start screen.
+    {"puntos3", [] { CargarPuntos("puntos3"); RepartirPuntos(); }, RecorrerMapas, true, false},
+    {"textos", [] { CargarTextos("textos", A().LineasTextos); AsignarTextos(); }, RecorrerTextos, true, false},
+    // The main window's texts.
+    {"materiasp", [] { CargarLineas70("materiasp", A().LineasMateriasP, A().NumLineasMateriasP); }, TodoGrados, true, false},
+    {"carreran", [] { CargarLineas("carreran", A().LineasCarreras, A().NumLineasCarreras, A().AnchoLinea); }, TodoGrados, true, false},
+    {"otros", [] { CargarLineas("OTROS", A().LineasOtros, A().NumLineasOtros, A().AnchoLinea); }, RecorrerUniversidades, true, false},
+    {"cualidad", [] { CargarLineas("CUALIDAD", E().LineasCualidades, E().NumLineasCualidades, A().AnchoLineaFP); }, RecorrerCuestionario, true, false},
+    {"interes", [] { CargarLineas("INTERES", E().LineasIntereses, E().NumLineasIntereses, A().AnchoLineaFP); }, RecorrerCuestionario, true, false},
+    {"itinerar", [] { CargarLineas("itinerar", E().LineasItinerarios, E().NumItinerarios, A().AnchoLinea); }, TodoGrados, true, false},
+    {"fp", [] {
+         CargarLineas("FP", A().LineasFP, A().NumLineasFP, A().AnchoLineaFP);
+         CargarCabeceras("FP", A().FamiliasFP, A().NumFamiliasFP, A().LineaFamiliaFP, A().AnchoLineaFP);
+     }, TodoTitulos, true, false},
+    {"reqfp", [] { CargarLineas("REQFP", A().LineasRequisitosFP, A().NumLineasRequisitosFP, A().AnchoLinea); }, RecorrerFamilias, true, false},
+    {"asignafp", [] { CargarAsignaturasFP("asignafp", true); }, RecorrerFamilias, true, false},
+    {"asignaot", [] { CargarAsignaturasOtros("asignaot"); }, RecorrerUniversidades, true, false},
+    {"activida", [] { CargarLineasSinRelleno("ACTIVIDA", A().LineasActividades, A().NumLineasActividades); }, RecorrerGrados, true, false},
+    {"familias", [] { CargarLineasSinRelleno("familias", A().LineasFamilias, A().NumLineasFamilias); }, RecorrerFamilias, true, false},
+    {"profesio", [] { CargarProfesionesSinFrases("PROFESIO", A().NumProfesiones); }, SoloCarga, true, false},
+    // Places, universities and records.
+    {"comunida", [] { CargarLineas("COMUNIDA", A().LineasComunidades, A().NumLineasComunidades, A().AnchoLinea - 7); }, TodoLugares, true, false},
+    {"lugar", [] { CargarLugar("LUGAR", A().NumUniversidades); }, TodoGrados, true, false},
+    {"comuint", [] { CargarWebComunidades("COMUINT", A().NumWebComunidades); }, SoloCarga, true, false},
+    {"lu1", [] { CargarLineas("LU1", A().LineasCentros[1], A().NumLineasCentros[1], A().AnchoLinea); }, RecorrerLugares, true, false},
+    {"lu2", [] { CargarLineas("LU2", A().LineasCentros[2], A().NumLineasCentros[2], A().AnchoLinea); RecodificarLU2(); }, RecorrerLugares, true, false},
+    {"lu3", [] { CargarLineas("LU3", A().LineasCentros[3], A().NumLineasCentros[3], A().AnchoLinea); }, RecorrerLugares, true, false},
+    {"lu4", [] { CargarLineas("LU4", A().LineasCentros[4], A().NumLineasCentros[4], A().AnchoLinea); RecodificarLU4(); }, RecorrerLugares, true, false},
+    {"datgrub", [] { CargarDatGruB("datgruB"); }, RecorrerCuestionario, true, false},
+    {"datcarn", [] { CargarDatCarn("datcarn"); }, TodoGrados, true, false},
+    {"datgrados", [] { CargarDatGrados("datgrados"); }, TodoGrados, true, false},
+    {"datfps", [] { CargarDatFPS("datFPS"); }, TodoTitulos, true, false},
+    {"datluggs", [] { CargarDatLugGS("datluggs"); }, RecorrerLugares, true, false},
+    {"datot", [] { CargarDatOt("datOt"); }, RecorrerUniversidades, true, false},
+    {"dobles", [] { CargarDobles("dobles", A().NumUniversidadesDobles); }, RecorrerUniversidades, true, false},
+    {"comarcas", [] { CargarComarcas("comarcas", A().NumLineasComarcas, 20); }, RecorrerLugares, true, false},
+    {"comarcasm", [] { CargarComarcasMadrid("comarcasm", A().NumLineasComarcasM, 25); }, RecorrerLugares, true, false},
+    // Read by the other windows.
+    {"fp2", [] {
+         CargarLineas("FP2", A().LineasFP2, A().NumLineasFP2, A().AnchoLineaFP);
+         CargarCabeceras("FP2", A().FamiliasFP2, A().NumFamiliasFP2, A().LineaFamiliaFP2, A().AnchoLineaFP);
+     }, TodoTitulos, false, false},
+    {"fpip", [] { CargarLineas("fpip", A().LineasFPIP, A().NumLineasFPIP, A().AnchoLineaFP); }, RecorrerLugares, false, false},
+    {"datluggm", [] { CargarDatLugGM("datluggm"); }, RecorrerLugares, false, false},
+    {"datlugip", [] { CargarDatLugIP("datlugip"); }, RecorrerLugares, false, false},
+    {"datfpm", [] { CargarDatFPM("datFPM"); }, SoloCarga, false, false},
+    {"asignagm", [] { CargarAsignaturasFP("asignagm", false); }, RecorrerFamilias, false, false},
+    {"ipmodulos", [] { CargarLineas("IPmodulos", A().LineasIPModulos, A().NumLineasIPModulos, A().AnchoLineaFP); }, SoloCarga, false, false},
+    {"certifica", [] { CargarLineas("certifica", A().LineasCertificados, A().NumLineasCertificados, A().AnchoLineaFP); }, SoloCarga, false, false},
+    {"certificah", [] { CargarLineas90("certificaH", A().LineasCertificadosH, A().NumLineasCertificadosH); }, SoloCarga, false, false},
+    {"informa", [] { CargarLineas("INFORMA", A().LineasInforma, A().NumLineasInforma, A().AnchoLinea); }, SoloCarga, false, false},
+    // Into work tables, walked at once.
+    {"carreranb", [] { int32_t n = 0; CargarLineasSinRelleno("carreranB", A().LineasTrabajo, n); }, RecorrerGrados, false, true},
+    {"fps", [] { int32_t n = 0; CargarLineas("FPS", A().LineasTrabajo2, n, 50); }, SoloCarga, false, true},
+    {"cuestion", [] { int32_t n = 0; CargarLineas("CUESTION", A().LineasTrabajo2, n, 50); }, SoloCarga, false, true},
+    {"cuesgm", [] { int32_t n = 0; CargarLineas75("CUESGM", A().LineasTrabajo75, n, 75); }, SoloCarga, false, true},
+    {"materias", [] { int32_t n = 0; CargarLineas("MATERIAS", A().LineasTrabajo, n, A().AnchoLinea); }, SoloCarga, false, true},
+    {"artesplas", CargarArte<TipoArte::Plastica>, RecorrerArte<TipoArte::Plastica>, false, true},
+    {"musica", CargarArte<TipoArte::Musica>, RecorrerArte<TipoArte::Musica>, false, true},
+    {"danza", CargarArte<TipoArte::Danza>, RecorrerArte<TipoArte::Danza>, false, true},
+    {"dramatico", CargarArte<TipoArte::Dramatico>, RecorrerArte<TipoArte::Dramatico>, false, true},
+    {"grados.txt", [] { perfilesGrados = LeerLineas("grados.txt"); }, [] { RecorrerGradosTxt(); RecorrerGrados(); }, false, true},
+    {"master.txt", [] { textoMaster = LeerLineas("master.txt"); }, RecorrerMaster, false, true},
+};
+
+} // namespace
+
+std::span<const Fichero> Ficheros() { return tabla; }
+
+const Fichero &Elegido(uint8_t selector) { return tabla[selector % std::size(tabla)]; }
+
+void PrepararAlmacen()
+{
+    ReiniciarAlmacen();
+    ReiniciarEstadoInfo();
+    perfilesGrados.clear();
+    textoMaster.clear();
+    lineasArte.limpiar();
+    IniciarDatosComunes();
+    RellenarCodigosZona();
+}
+
+bool CargarComoVentana()
+{
+    Almacen &a = almacen();
+    if (a.Abortar)
+        return false;
+    const bool bien = Protegido([&] {
+        CargarTextos("textos", a.LineasTextos);
+        if (a.Abortar)
+            return;
+        AsignarTextos();
+        CargarTextosVentana();
+        if (a.Abortar)
+            return;
+        CompletarTablasVentana();
+        CargarLugaresYRegistros();
+        RecodificarCentros();
+    });
+    return bien && !a.Abortar;
+}
+
+void RecorrerTodo()
+{
+    RecorrerMapas();
+    RecorrerTextos();
+    RecorrerLugares();
+    RecorrerFamilias();
+    RecorrerGrados();
+    RecorrerUniversidades();
+    RecorrerCuestionario();
+}
+
+QString CarpetaMuestra()
+{
+    const QString entorno = QString::fromLocal8Bit(qgetenv("RUMBORA_CARPETA"));
+    return entorno.isEmpty() ? QStringLiteral(RUMBORA_CARPETA_MUESTRA) : entorno;
+}
+
+void IniciarProceso()
+{
+    InstalarPresentador([](TipoMensaje, const QString &) {});
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nombre[] = "fuzz";
+        static char *argv[] = {nombre, nullptr};
+        new QGuiApplication(argc, argv);
+    }
+}
+
+} // namespace fuzz

@@ -1,0 +1,65 @@
+#pragma once
+// What the fuzz targets share: every data file the program reads with the
+// loader the program reads it with and the readers that walk what it loaded.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace fuzz {
+
+struct Fichero {
+    const char *nombre;          // as the generator writes it in the program folder
+    void (*cargar)();            // into the store
+    void (*recorrer)();          // the readers of what was loaded; may be null
+    bool ventana;                // loaded by the main window's load sequence
+    bool trabajo;                // loads into shared work tables: walk at once
+};
+
+std::span<const Fichero> Ficheros();
+
+// The first byte picks the file.
+const Fichero &Elegido(uint8_t selector);
+
+// A fresh store and window state with the start-up values, messages silenced.
+void PrepararAlmacen();
+
+// Runs f; the loaders' and tables' designed failures end it quietly.
+// True when it ran to the end without one.
+template <class F>
+bool Protegido(F &&f);
+
+// The main window's load sequence up to its recoding; false when it stopped
+// at a designed failure (the window would not have opened).
+bool CargarComoVentana();
+
+// Every reader over the whole store: communities, zones, titles, degrees,
+// universities, families, questionnaires, artistic studies, maps.
+void RecorrerTodo();
+
+// The sample program folder the seeds come from: RUMBORA_CARPETA, or the
+// build's own.
+QString CarpetaMuestra();
+
+// Silences message boxes and makes sure a GUI application exists (the
+// masters text is laid out in a text document).
+void IniciarProceso();
+
+} // namespace fuzz
+
+#include "core/tipos.h"
+
+template <class F>
+bool fuzz::Protegido(F &&f)
+{
+    try {
+        f();
+        return true;
+    } catch (const ErrorEjecucion &) {
+        return false;
+    }
+}

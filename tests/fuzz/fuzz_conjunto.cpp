@@ -1,0 +1,79 @@
+// The whole sample program folder with one file replaced: the first byte
+// picks the file, the rest replaces it. The main window's load sequence
+// runs, then the other windows' files load and every reader walks the store.
+
+#include "ficheros_fuzz.h"
+
+#include "core/almacen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QTemporaryDir *carpeta = nullptr;
+QHash<QString, QByteArray> originales;
+
+bool Escribir(const QString &nombre, const char *datos, qint64 n)
+{
+    QFile q(carpeta->filePath(nombre));
+    return q.open(QIODevice::WriteOnly | QIODevice::Truncate) && q.write(datos, n) == n;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    fuzz::IniciarProceso();
+    carpeta = new QTemporaryDir;
+    const QDir muestra(fuzz::CarpetaMuestra());
+    for (const QString &n : muestra.entryList(QDir::Files)) {
+        QFile f(muestra.filePath(n));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray b = f.readAll();
+        Escribir(n, b.constData(), b.size());
+        originales.insert(n.toLower(), b);
+    }
+    for (const fuzz::Fichero &f : fuzz::Ficheros())
+        if (!originales.contains(QString::fromLatin1(f.nombre))) {
+            std::fprintf(stderr, "Falta %s en %s\n", f.nombre, qPrintable(muestra.path()));
+            std::exit(1);
+        }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t n)
+{
+    if (n == 0)
+        return 0;
+    // Here, not at start-up: libFuzzer's job logs go to the folder it starts in.
+    if (QDir::currentPath() != carpeta->path())
+        QDir::setCurrent(carpeta->path());
+    const fuzz::Fichero &f = fuzz::Elegido(datos[0]);
+    const QString nombre = QString::fromLatin1(f.nombre);
+    const QByteArray &o = originales[nombre];
+    // The unchanged folder gives the same run whichever file is picked.
+    static bool muestraProbada = false;
+    const bool igual = size_t(o.size()) == n - 1 && std::memcmp(o.constData(), datos + 1, n - 1) == 0;
+    if (igual && muestraProbada)
+        return 0;
+    muestraProbada = muestraProbada || igual;
+    if (!Escribir(nombre, reinterpret_cast<const char *>(datos + 1), qint64(n - 1)))
+        return 0;
+    fuzz::PrepararAlmacen();
+    if (fuzz::CargarComoVentana()) {
+        for (const fuzz::Fichero &otro : fuzz::Ficheros())
+            if (!otro.ventana && fuzz::Protegido(otro.cargar) && otro.trabajo)
+                fuzz::Protegido(otro.recorrer);
+        fuzz::Protegido(fuzz::RecorrerTodo);
+    }
+    Escribir(nombre, o.constData(), o.size());
+    return 0;
+}
