@@ -520,7 +520,7 @@ private:
     {
         // Speciality 00 is the heading; the first centre line is not read by the
         // map pick, so a blank line stands there.
-        auto lugares = [this](const Nodo &n) {
+        auto lugares = [](const Nodo &n) {
             std::vector<std::string> l{""};
             int comunidad = 0;
             for (const Nodo &c : n.hijos) {
