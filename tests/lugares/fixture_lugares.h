@@ -45,7 +45,7 @@ inline void Llenar()
     Almacen &a = almacen();
     static const int primeras[19] = {1, 11, 15, 16, 17, 19, 20, 25, 34, 40, 42, 46, 47, 53, 54, 55, 59, 63, 64};
     static const char *const nombres[19] = {
-        "Andaluc\xED" "a", "Arag\xF3n", "Asturias", "Illes Balears", "Canarias", "Cantabria", "Castilla-La Mancha",
+        "Andaluc\xED\x61", "Arag\xF3n", "Asturias", "Illes Balears", "Canarias", "Cantabria", "Castilla-La Mancha",
         "Castilla y Le\xF3n", "Catalunya", "Extremadura", "Galicia", "La Rioja", "Madrid", "Murcia", "Navarra",
         "Comunitat Valenciana", "Euskadi", "Ceuta", "Melilla"};
     int n = 0;

@@ -16,7 +16,6 @@ const QColor kAzulVidriado(38, 84, 152);
 const QColor kAzulOscuro(24, 54, 104);
 const QColor kOro(236, 190, 74);
 const QColor kOroOscuro(176, 128, 40);
-const QColor kCrema(252, 246, 226);
 
 // Small deterministic noise so the bricks vary without a random seed.
 int ruido(int a, int b)
