@@ -240,6 +240,9 @@ NavegadorFamilias::NavegadorFamilias(TipoEstudio tipo, AnfitrionFamilias &anfitr
     Labeltitulo2->setObjectName(QString::fromLatin1(d.nombreLabel2));
     Labeltitulo2->resize(d.anchoTitulos, 26);
     Labeltitulo2->hide();
+    // Captions on the floor picture, like the year's.
+    SombraOscura(Labeltitulo);
+    SombraOscura(Labeltitulo2);
 }
 
 void NavegadorFamilias::PonerTextos()

@@ -208,12 +208,19 @@ void NavegadorLugares::PonerTextos()
     BotInternetC->setText(Texto(173));
     BotInternetC->setToolTip(Texto(174));
     // A caption longer than the designed width widens the button, so it is never cut.
-    const int ancho = BotInternetC->fontMetrics().horizontalAdvance(BotInternetC->text()) + 20;
+    // Measured with the skin's bold font, border and padding.
+    BotInternetC->ensurePolished();
+    const int ancho = BotInternetC->sizeHint().width();
     if (ancho > BotInternetC->width()) {
         BotInternetC->resize(ancho, BotInternetC->height());
         botTelefono->move(BotInternetC->geometry().right() + 11, botTelefono->y());
     }
     BotAceptar->setText(Texto(19));
+    // The centre lines are laid out in columns of blanks: fixed pitch keeps them in line.
+    QFont fija(QStringLiteral("Courier New"));
+    fija.setPixelSize(12);
+    fija.setBold(true);
+    reja->setFont(fija);
     LabelSelCom1->setText(Texto(558) + QLatin1Char(' ') + Texto(559));
     LabelSelCom2->setText(Texto(560) + QLatin1Char(' ') + Texto(561));
     QPalette p = PanelImp->palette();

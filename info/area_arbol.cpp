@@ -156,7 +156,7 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, AreaDetallesGrado *detalle
     LabelG[0] = Rotulo(PanelGrado, QStringLiteral("LabelG0"), {200, 0, 560, 40}, 26);
     Caja(PanelGrado, {10, 210, 170, 110}, ocre);
     LabelG[4] = Rotulo(PanelGrado, QStringLiteral("LabelG4"), {15, 215, 160, 100}, 15);
-    Rotulo(PanelGrado, QStringLiteral("flecha1"), {182, 240, 50, 40}, 36)->setText(QStringLiteral("\u2192"));
+    Rotulo(PanelGrado, QStringLiteral("flecha1"), {182, 235, 50, 50}, 36)->setText(QStringLiteral("\u2192"));
     Caja(PanelGrado, {235, 170, 220, 190}, azul);
     LabelG[1] = Rotulo(PanelGrado, QStringLiteral("LabelG1"), {240, 178, 210, 36}, 24);
     LabelG[2] = Rotulo(PanelGrado, QStringLiteral("LabelG2"), {240, 222, 210, 30}, 17);
@@ -167,7 +167,7 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, AreaDetallesGrado *detalle
     LabelG[5] = Rotulo(PanelGrado, QStringLiteral("LabelG5"), {255, 65, 180, 40}, 17);
     LabelGT = Rotulo(PanelGrado, QStringLiteral("LabelGT"), {212, 50, 12, 170}, 12);
     LabelG[9] = Rotulo(PanelGrado, QStringLiteral("LabelG9"), {250, 380, 190, 30}, 15);
-    Rotulo(PanelGrado, QStringLiteral("flecha3"), {458, 240, 50, 40}, 36)->setText(QStringLiteral("\u2192"));
+    Rotulo(PanelGrado, QStringLiteral("flecha3"), {458, 235, 50, 50}, 36)->setText(QStringLiteral("\u2192"));
     Caja(PanelGrado, {510, 170, 200, 190}, azul);
     LabelG[8] = Rotulo(PanelGrado, QStringLiteral("LabelG8"), {515, 178, 190, 36}, 24);
     LabelG[11] = Rotulo(PanelGrado, QStringLiteral("LabelG11"), {515, 222, 190, 30}, 17);
@@ -175,7 +175,7 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, AreaDetallesGrado *detalle
     Rotulo(PanelGrado, QStringLiteral("flecha4"), {585, 110, 50, 60}, 36)->setText(QStringLiteral("\u2191"));
     Caja(PanelGrado, {515, 60, 190, 50}, verde);
     LabelG[10] = Rotulo(PanelGrado, QStringLiteral("LabelG10"), {520, 65, 180, 40}, 17);
-    Rotulo(PanelGrado, QStringLiteral("flecha5"), {712, 240, 50, 40}, 36)->setText(QStringLiteral("\u2192"));
+    Rotulo(PanelGrado, QStringLiteral("flecha5"), {712, 235, 50, 50}, 36)->setText(QStringLiteral("\u2192"));
     Caja(PanelGrado, {765, 170, 170, 190}, azul);
     Rotulo(PanelGrado, QStringLiteral("sigla"), {770, 230, 160, 60}, 30)->setText(QStringLiteral("ECTS"));
     LabelG[6] = Rotulo(PanelGrado, QStringLiteral("LabelG6"), {640, 470, 200, 30}, 15);
@@ -434,7 +434,10 @@ void AreaArbolGrados::PasoAnimacionGrados(bool revelar, QFrame *panel, const QSt
 void AreaArbolGrados::TimerfraseTimer()
 {
     LabelGTexto->resize(LabelGTexto->width() + 2, LabelGTexto->height());
-    if (LabelGTexto->width() > 600)
+    // Uncovered up to the whole sentence, within the panel.
+    const int ancho = LabelGTexto->fontMetrics().horizontalAdvance(LabelGTexto->text()) + 4;
+    const int maximo = LabelGTexto->parentWidget()->width() - 2 * LabelGTexto->x();
+    if (LabelGTexto->width() > std::min(std::max(ancho, 600), maximo))
         Timerfrase->stop();
 }
 

@@ -59,16 +59,18 @@ AreaArtes::AreaArtes(QWidget *superficie, AreaDetallesGrado *detalles, AreaUnive
         b->show();
 
     // In the places of the degree buttons, which the art view hides.
-    BotArtesTit = BotonOculto(detalles->PanelSel, "BotArtesTit", {6, 4, 130, 30});
-    BotArtesEsp = BotonOculto(detalles->PanelSel, "BotArtesEsp", {142, 4, 150, 30});
-    BotArtesLug = BotonOculto(detalles->PanelSel, "BotArtesLug", {298, 4, 160, 30});
+    BotArtesTit = BotonOculto(detalles->PanelSel, "BotArtesTit", {6, 4, 120, 30});
+    BotArtesEsp = BotonOculto(detalles->PanelSel, "BotArtesEsp", {132, 4, 150, 30});
+    BotArtesLug = BotonOculto(detalles->PanelSel, "BotArtesLug", {288, 4, 170, 30});
 
     menui4_ = universidades->Menui4;
     panelMenu_ = universidades->PanelMenu;
     if (ventana)
         degradeini_ = ventana->degradeini;
     listSel_ = detalles->ListSel;
-    for (QWidget *w : {menui4_.data(), panelMenu_.data(), degradeini_.data(), listSel_.data()})
+    listComunidad_ = universidades->ListComunidad;
+    rectComunidad_ = universidades->ListComunidad->geometry();
+    for (QWidget *w : {menui4_.data(), panelMenu_.data(), degradeini_.data(), listSel_.data(), listComunidad_.data()})
         if (w)
             w->installEventFilter(this);
 
@@ -184,6 +186,8 @@ void AreaArtes::BotArtesEspClick()
         QListWidget *lista = universidades_->ListComunidad;
         if (universidades_->Mapa)
             universidades_->Mapa->OcultarMapa();
+        // Above the help panel's place, every speciality in sight.
+        lista->setGeometry(rectComunidad_.left(), 60, rectComunidad_.width(), 344);
         lista->show();
         lista->raise();
         lista->clear();
@@ -326,7 +330,7 @@ void AreaArtes::BotImprimirNClick()
 
 AreaArtes::~AreaArtes()
 {
-    for (QWidget *w : {menui4_.data(), panelMenu_.data(), degradeini_.data(), listSel_.data()})
+    for (QWidget *w : {menui4_.data(), panelMenu_.data(), degradeini_.data(), listSel_.data(), listComunidad_.data()})
         if (w)
             w->removeEventFilter(this);
 }
@@ -338,6 +342,8 @@ bool AreaArtes::eventFilter(QObject *o, QEvent *e)
         return false;
     if (o == menui4_ && (t == QEvent::Enter || t == QEvent::MouseMove))
         Menui4MouseMove();
+    if (o == listComunidad_ && t == QEvent::Hide)
+        listComunidad_->setGeometry(rectComunidad_);
     if ((o == degradeini_ && t == QEvent::MouseMove) || (o == panelMenu_ && t == QEvent::Hide))
         PanelMenu4->hide();
     // The list's hint is about its web addresses: only while they are offered.

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 class AreaDetallesGrado;
 class AreaUniversidades;
@@ -59,5 +60,7 @@ private:
     QPointer<QObject> mapaConectado_;
     // Widgets of other areas watched here: compared, never reached through
     // their areas, which may be gone first when the window is torn down.
-    QPointer<QWidget> menui4_, panelMenu_, degradeini_, listSel_;
+    QPointer<QWidget> menui4_, panelMenu_, degradeini_, listSel_, listComunidad_;
+    // ListComunidad's own place, given back when the specialities list closes.
+    QRect rectComunidad_;
 };

@@ -58,9 +58,10 @@ AreaDetallesGrado::AreaDetallesGrado(QWidget *superficie) : QObject(superficie)
     PanelSel->setAutoFillBackground(true);
     PanelSel->hide();
 
-    BotUni = BotonOculto(PanelSel, "BotUni", {6, 4, 130, 30});
-    BotReq = BotonOculto(PanelSel, "BotReq", {142, 4, 150, 30});
-    BotSal = BotonOculto(PanelSel, "BotSal", {298, 4, 160, 30});
+    // "Salidas Perspectivas" is the longest caption of the row.
+    BotUni = BotonOculto(PanelSel, "BotUni", {6, 4, 120, 30});
+    BotReq = BotonOculto(PanelSel, "BotReq", {132, 4, 150, 30});
+    BotSal = BotonOculto(PanelSel, "BotSal", {288, 4, 170, 30});
     BotImprimirN = BotonOculto(PanelSel, "BotImprimirN", {464, 4, 84, 30});
     BotCorte = BotonOculto(PanelSel, "BotCorte", {6, 38, 230, 30});
     BotPonde = BotonOculto(PanelSel, "BotPonde", {242, 38, 130, 30});
@@ -109,6 +110,8 @@ void AreaDetallesGrado::PonerTextos()
     QPalette pal = ListSel->palette();
     pal.setColor(QPalette::Base, inicio().ColorFondoPanel);
     ListSel->setPalette(pal);
+    // The skin repaints a list's empty part: the same colour as its rows.
+    ListSel->setStyleSheet(QStringLiteral("QListWidget#ListSel { background: %1; }").arg(inicio().ColorFondoPanel.name()));
     QFont f = Fuente("Verdana", 10 + a.AjusteFuente);
     RichEdit1->setFont(f);
     RichEdit1->setTextColor(Marino);

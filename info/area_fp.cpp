@@ -66,10 +66,11 @@ AreaFP::AreaFP(QWidget *superficie, QFrame *panelFP, AreaDetallesGrado *detalles
     for (int i = 0; i < 7; ++i)
         *menu[i] = Boton(PanelFpTit, nombres[i], {12, 10 + 48 * i, 316, 40});
     PanelEstadistica = Panel(superficie, "PanelEstadistica",
-                             {PanelFpTit->x() + PanelFpTit->width() - 8, PanelFpTit->y() + PanelFpTit->height() / 2, 250, 150});
-    ButtonEstad1 = Boton(PanelEstadistica, "ButtonEstad1", {10, 10, 230, 38});
-    ButtonEstad2 = Boton(PanelEstadistica, "ButtonEstad2", {10, 56, 230, 38});
-    ButtonEstad3 = Boton(PanelEstadistica, "ButtonEstad3", {10, 102, 230, 38});
+                             {PanelFpTit->x() + PanelFpTit->width() - 8, PanelFpTit->y() + PanelFpTit->height() / 2, 400, 150});
+    // Wide enough for the longest of the three questions on one line.
+    ButtonEstad1 = Boton(PanelEstadistica, "ButtonEstad1", {10, 10, 380, 38});
+    ButtonEstad2 = Boton(PanelEstadistica, "ButtonEstad2", {10, 56, 380, 38});
+    ButtonEstad3 = Boton(PanelEstadistica, "ButtonEstad3", {10, 102, 380, 38});
 
     listSelFP = new QListWidget(superficie);
     listSelFP->setObjectName(QStringLiteral("listSelFP"));
@@ -89,6 +90,9 @@ AreaFP::AreaFP(QWidget *superficie, QFrame *panelFP, AreaDetallesGrado *detalles
     // The family list stands under the heading of the result area.
     DisposicionFamilias df;
     df.lista = {450, 200, 454, 334};
+    // The titles and jobs lists from the left frame up to the families: titles are up to 60 characters.
+    df.izquierdaTitulos = 26;
+    df.anchoTitulos = 420;
     Familias = new NavegadorFamilias(TipoEstudio::GradoSuperior, *this, superficie, df);
     Lugares = new NavegadorLugares(TipoEstudio::GradoSuperior, *this, superficie, DisposicionMapa());
     // The separator rows' blank phones are no text to elide.

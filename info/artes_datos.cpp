@@ -23,6 +23,9 @@ std::string CabeceraComunidad(int r)
 
 std::string TextoCentro(const CentroArte &c, const char *sangria)
 {
+    // A centre without a phone shows no empty "Tel.".
+    if (QuitaBlancos(c.telefono).empty())
+        return sangria + QuitaBlancos(c.nombre);
     return sangria + QuitaBlancos(c.nombre) + "  -  Tel. " + c.telefono;
 }
 
@@ -202,7 +205,9 @@ LineasArte LugaresArte(TipoArte t, const LineasArte &l)
                     if (size_t(d - '0') < esp.size())
                         r.push_back("   " + esp[size_t(d - '0')]);
                 }
-                r.push_back("Tel. " + std::string(Columnas(linea, 26, 34)));
+                const std::string telefono(Columnas(linea, 26, 34));
+                if (!QuitaBlancos(telefono).empty())
+                    r.push_back("Tel. " + telefono);
             } else if (EmpiezaPor(linea, "http")) {
                 r.push_back(linea);
                 r.push_back("");

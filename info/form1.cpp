@@ -1,6 +1,7 @@
 #include "info/form1.h"
 #include "core/mensajes.h"
 
+#include "shell/controles.h"
 #include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -38,16 +38,6 @@ DialogoImpresion &dialogoImpresion()
 {
     static DialogoImpresion d = [](QWidget *padre) { return DialogoImprimir(padre); };
     return d;
-}
-
-// Light-coloured titles stay readable on the light floor tiles.
-void SombraOscura(QWidget *w)
-{
-    auto *sombra = new QGraphicsDropShadowEffect(w);
-    sombra->setColor(QColor(60, 30, 0));
-    sombra->setOffset(1.5, 1.5);
-    sombra->setBlurRadius(2);
-    w->setGraphicsEffect(sombra);
 }
 
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
@@ -126,7 +116,8 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     LabelAno = Rotulo(Panelinicio, "LabelAno", {860, 6, 140, 44});
     LabelAno->setAlignment(Qt::AlignCenter);
     SombraOscura(LabelAno);
-    LabelAno2 = Rotulo(Panelinicio, "LabelAno2", {110, 350, 800, 40});
+    // Across the top, clear of the menus and panels that open in the middle.
+    LabelAno2 = Rotulo(Panelinicio, "LabelAno2", {262, 6, 594, 44});
     LabelAno2->setAlignment(Qt::AlignCenter);
     QFont centro(QStringLiteral("Comic Sans MS"));
     centro.setPixelSize(27);
@@ -160,13 +151,14 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
 
     payuda = new QFrame(Panelinicio);
     payuda->setObjectName(QStringLiteral("payuda"));
-    payuda->setGeometry(72, 408, 289, 225);
+    // Wide enough for the longest help line beside the girl.
+    payuda->setGeometry(40, 408, 321, 225);
     payuda->setAutoFillBackground(true);
     payuda->hide();
     const int ys[8] = {16, 39, 62, 85, 108, 130, 153, 176};
     for (int k = 0; k < 8; ++k)
         LabelAyu[k] = Rotulo(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
-                             {92, ys[k], 195, 22});
+                             {92, ys[k], 227, 22});
     chica = Rotulo(payuda, "chica", {0, 80, 72, 136});
     Ayuda = new AyudaTecleada(payuda, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 35, TemasAyudaInfo(), this);
     TimerAyuda = &Ayuda->Timer();

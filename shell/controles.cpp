@@ -1,5 +1,6 @@
 #include "shell/controles.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
@@ -18,6 +19,15 @@ QPushButton *BotonOculto(QWidget *padre, const char *nombre, QRect r)
     return b;
 }
 
+void SombraOscura(QWidget *w)
+{
+    auto *sombra = new QGraphicsDropShadowEffect(w);
+    sombra->setColor(QColor(60, 30, 0));
+    sombra->setOffset(1.5, 1.5);
+    sombra->setBlurRadius(2);
+    w->setGraphicsEffect(sombra);
+}
+
 QFont Fuente(const char *familia, int puntos, bool negrita)
 {
     QFont f(QString::fromLatin1(familia));
@@ -31,7 +41,9 @@ void DibujoListSel::paint(QPainter *p, const QStyleOptionViewItem &op, const QMo
     const QString texto = i.data(Qt::DisplayRole).toString();
     const bool elegida = op.state & QStyle::State_Selected;
     p->save();
-    p->fillRect(op.rect, elegida ? op.palette.highlight() : op.palette.base());
+    // Unselected rows keep the list's own background, so the list is one colour to its end.
+    if (elegida)
+        p->fillRect(op.rect, op.palette.highlight());
     QColor color = elegida ? op.palette.highlightedText().color() : QColor(Qt::black);
     if (texto.startsWith(QLatin1Char('-')))
         color = QColor(128, 0, 0);

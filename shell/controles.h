@@ -10,6 +10,9 @@
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r);
 QPushButton *BotonOculto(QWidget *padre, const char *nombre, QRect r);
 
+// A dark shadow under a light caption, so it reads on the light floor tiles.
+void SombraOscura(QWidget *w);
+
 // A font by family and point size.
 QFont Fuente(const char *familia, int puntos, bool negrita = false);
 
