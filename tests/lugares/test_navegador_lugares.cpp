@@ -489,7 +489,7 @@ private slots:
         for (int k = 1; k <= h.informe; ++k)
             if (almacen().LineasImpresion[k].vista().substr(0, 3) == "***")
                 comunidades << ATexto(almacen().LineasImpresion[k]).mid(5, 9).trimmed();
-        QCOMPARE(comunidades, (QStringList{QStringLiteral("ARAG\u00f3N"), QStringLiteral("CATALUNYA")}));
+        QCOMPARE(comunidades, (QStringList{QStringLiteral("ARAG\u00d3N"), QStringLiteral("CATALUNYA")}));
     }
 };
 
