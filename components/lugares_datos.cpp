@@ -341,18 +341,9 @@ Listado CentrosTituloRegion(TipoEstudio t, int titulo)
     return r;
 }
 
-std::string MayusculasAZ(std::string_view s)
-{
-    std::string r(s);
-    for (char &c : r)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return r;
-}
-
 std::string LineaComunidadImpresion(TipoEstudio t, int r)
 {
-    return "***  " + MayusculasAZ(Columnas(almacen().LineasComunidades[r], 3, 32)) + Parametros(t).cierreComunidad;
+    return "***  " + Mayusculas(Columnas(almacen().LineasComunidades[r], 3, 32)) + Parametros(t).cierreComunidad;
 }
 
 void AnadirTituloRegionImpresion(TipoEstudio t, int r, const Listado &l)

@@ -105,8 +105,6 @@ void BuscarEstrellas(TipoEstudio t, int titulo);
 // list of the store's chosen community).
 Listado CentrosTituloRegion(TipoEstudio t, int titulo);
 
-// Only the letters a-z are raised.
-std::string MayusculasAZ(std::string_view s);
 // "***  " + name in capitals + the kind's ending.
 std::string LineaComunidadImpresion(TipoEstudio t, int r);
 

@@ -124,7 +124,7 @@ void NavegadorLugares::InformeTitulo()
     const bool gs = tipo_ == TipoEstudio::GradoSuperior;
     a.ColumnaTelefonos[gs ? informe.Separador(6, 24) : informe.Separador(0, 34)] = "";
     a.ColumnaTelefonos[informe.Blanco()] = "";
-    const int centros = informe.Linea("-" + MayusculasAZ(AWin1252(Texto(317))));
+    const int centros = informe.Linea("-" + Mayusculas(AWin1252(Texto(317))));
     a.ColumnaTelefonos[centros] = "";
     if (gs)
         informe.NegritaEn(4, centros);

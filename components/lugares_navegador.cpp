@@ -19,9 +19,19 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(std::string_view s) { return ATexto(s); }
+
+// "Madrid" and the names of the area, so that the heading says which
+// part of the map was clicked.
+QString NombreAreaMadrid(int area)
+{
+    const std::string zonas = area >= 1 && area <= 28 ? TextoAreaMadrid(area) : std::string();
+    return zonas.empty() ? QStringLiteral("Madrid") : QStringLiteral("Madrid: ") + Q(zonas);
+}
 
 std::string Cortar(std::string s, size_t n)
 {
@@ -58,6 +68,12 @@ void ImagenMapa::mouseMoveEvent(QMouseEvent *e)
     QLabel::mouseMoveEvent(e);
 }
 
+void ImagenMapa::leaveEvent(QEvent *e)
+{
+    emit salido();
+    QLabel::leaveEvent(e);
+}
+
 void ImagenMapa::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
@@ -91,6 +107,8 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     connect(mapac, &ImagenMapa::pulsado, this, Protegido(this, &NavegadorLugares::mapacClick));
     connect(mapam, &ImagenMapa::movido, this, Protegido(this, &NavegadorLugares::mapamMouseMove));
     connect(mapam, &ImagenMapa::pulsado, this, Protegido(this, &NavegadorLugares::mapamClick));
+    for (ImagenMapa *m : {mapa, mapac, mapam})
+        connect(m, &ImagenMapa::salido, this, Protegido(this, &NavegadorLugares::mapaLeave));
 
     ListSelLugFP = NuevaLista(superficie, "ListSelLugFP", d.lista);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
@@ -277,7 +295,12 @@ void NavegadorLugares::EntrarTitulo(int titulo)
 void NavegadorLugares::ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, const QString &texto)
 {
     const QPoint p = sobre->mapTo(superficie_, QPoint(x, y)) + d_.panelMapa;
-    PanelMapa->setGeometry(p.x(), p.y(), ancho, 17);
+    // A long name widens the panel rather than losing its end; the panel
+    // stays on the surface.
+    ancho = std::max(ancho, PanelMapa->fontMetrics().horizontalAdvance(texto) + 12);
+    const int izquierda = std::clamp(p.x(), 0, std::max(0, superficie_->width() - ancho));
+    const int arriba = std::clamp(p.y(), 0, std::max(0, superficie_->height() - 17));
+    PanelMapa->setGeometry(izquierda, arriba, ancho, 17);
     PanelMapa->setText(texto);
     PanelMapa->show();
     PanelMapa->raise();
@@ -332,6 +355,8 @@ void NavegadorLugares::mapamMouseMove(int x, int y)
 }
 
 void NavegadorLugares::rejaMouseMove() { PanelMapa->hide(); }
+
+void NavegadorLugares::mapaLeave() { PanelMapa->hide(); }
 
 bool NavegadorLugares::eventFilter(QObject *o, QEvent *e)
 {
@@ -570,7 +595,7 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
     if (cataluna)
         encabezado = Q(QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]));
     else if (madrid)
-        encabezado = QStringLiteral("Madrid");
+        encabezado = NombreAreaMadrid(a.ZonaMadridElegida);
     else
         encabezado = Q(QuitaBlancos(a.NombreLugarElegido));
     anfitrion_.MostrarEncabezado(encabezado, false);

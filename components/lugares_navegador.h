@@ -74,10 +74,12 @@ public:
 signals:
     void movido(int x, int y);
     void pulsado();
+    void salido();
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
 };
 
 class NavegadorLugares : public QObject {
@@ -122,6 +124,8 @@ public:
     void ListSelLugFPClick();
     void rejaDblClick(int fila);
     void rejaMouseMove();
+    // The pointer left a map: its name goes with it.
+    void mapaLeave();
     void TelefonoClick();
     void BotInternetCClick();
     void TimerEstrellasTimer();

@@ -22,6 +22,23 @@ std::string RepiteCaracter(int n, char c)
     return std::string(size_t(n - 1 > 80 ? 80 : n - 1), c);
 }
 
+std::string Mayusculas(std::string_view s)
+{
+    std::string r(s);
+    for (char &ch : r) {
+        const auto c = static_cast<unsigned char>(ch);
+        unsigned char m = c;
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            m = static_cast<unsigned char>(c - 0x20); // ÷ (0xF7) is no letter
+        else if (c == 0x9A || c == 0x9C || c == 0x9E)
+            m = static_cast<unsigned char>(c - 0x10); // š œ ž
+        else if (c == 0xFF)
+            m = 0x9F; // ÿ
+        ch = static_cast<char>(m);
+    }
+    return r;
+}
+
 std::string_view Copia(std::string_view s, int desde, int cuantos)
 {
     if (desde < 1)

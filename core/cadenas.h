@@ -16,6 +16,10 @@ bool EstaVacia(std::string_view s);
 // n - 1 copies of c, at most 80; n <= 1 gives the empty string.
 std::string RepiteCaracter(int n, char c);
 
+// s in capitals, Windows-1252: a-z, the accented letters (á -> Á, ñ -> Ñ,
+// ü -> Ü ...), š, œ, ž and ÿ. Everything else, ß and digits too, as it is.
+std::string Mayusculas(std::string_view s);
+
 // Characters desde..desde+cuantos-1 (numbered from 1), clamped to s.
 std::string_view Copia(std::string_view s, int desde, int cuantos);
 

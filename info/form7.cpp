@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 QPointer<TForm7> Form7;
 
 TForm7::TForm7(QWidget *padre) : QWidget(padre)
@@ -38,6 +40,8 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
     f.setPixelSize(12);
     f.setBold(true);
     PanelMapa->setFont(f);
+    // The click belongs to the map under the panel.
+    PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
     PanelMapa->hide();
 
     TimerEstrellas = new QTimer(this);
@@ -78,11 +82,25 @@ void TForm7::MapaEstrellasMouseMove(int x, int y)
     PanelMapa->resize(a.AnchoPanelMapa, PanelMapa->height());
     PanelMapa->show();
     a.RegionBajoRaton = a.MapaComunidades[x][y];
-    PanelMapa->move(MapaEstrellas->x() + x, MapaEstrellas->y() + y);
+    PanelMapa->move(PosicionPanel(MapaEstrellas->pos() + QPoint(x, y)));
     const int r = a.RegionBajoRaton;
     PanelMapa->setText(r >= 1 && r <= 19
                            ? ATexto(QuitaBlancos(Copia(a.LineasComunidades[r].vista(), 3, 60)))
                            : QString());
+}
+
+QPoint TForm7::PosicionPanel(QPoint raton) const
+{
+    // Below and right of the pointer, clear of the cursor's arrow; flipped
+    // to the other side where the window ends.
+    const QSize t = PanelMapa->size();
+    int x = raton.x() + 12;
+    int y = raton.y() + 20;
+    if (x + t.width() > width())
+        x = raton.x() - 4 - t.width();
+    if (y + t.height() > height())
+        y = raton.y() - 4 - t.height();
+    return {std::clamp(x, 0, std::max(0, width() - t.width())), std::clamp(y, 0, std::max(0, height() - t.height()))};
 }
 
 void TForm7::MapaEstrellasClick()
@@ -111,6 +129,8 @@ bool TForm7::eventFilter(QObject *o, QEvent *e)
             MapaEstrellasMouseMove(p.x(), p.y());
         } else if (e->type() == QEvent::MouseButtonRelease) {
             MapaEstrellasClick();
+        } else if (e->type() == QEvent::Leave) {
+            PanelMapa->hide();
         }
     }
     return QWidget::eventFilter(o, e);

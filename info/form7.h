@@ -24,6 +24,9 @@ public:
     void TimerEstrellasTimer();
     void MapaEstrellasMouseMove(int x, int y);
     void MapaEstrellasClick();
+    // Where the name panel stands for the pointer at raton (window
+    // coordinates): off the pointer and inside the window.
+    QPoint PosicionPanel(QPoint raton) const;
 
     const QImage &lienzo() const { return lienzo_; }
 

@@ -42,10 +42,10 @@ bool esNegrita(int linea)
     return false;
 }
 
-void fuente(PaginaImpresion &p, const QString &familia, int tam, bool negrita)
+void fuente(PaginaImpresion &p, const QString &familia, double tam, bool negrita)
 {
     QFont f(familia);
-    f.setPointSize(tam);
+    f.setPointSizeF(tam);
     f.setBold(negrita);
     p.PonerFuente(f);
 }
@@ -93,6 +93,43 @@ void ImprimirCabeceraTresColumnas(HardCopy &hc, PaginaImpresion &p, const QStrin
 }
 
 int techo(int a, int b) { return (a + b - 1) / b; }
+
+// The widest of lines desde..hasta as printed (right-trimmed, bold where marked).
+int anchoMayor(PaginaImpresion &p, const TListaImpresion &lista, int desde, int hasta, const QString &familia,
+               double tam)
+{
+    int mayor = 0;
+    for (int negrita = 0; negrita <= 1; ++negrita) {
+        fuente(p, familia, tam, negrita != 0);
+        for (int i = desde; i <= hasta; ++i)
+            if (esNegrita(i) == (negrita != 0))
+                mayor = std::max(mayor, p.AnchoTexto(ATexto(QuitaBlancos(lista[i].vista()))));
+    }
+    return mayor;
+}
+
+// The size, 8 points at most, at which every line fits the column width.
+double tamQueCabe(PaginaImpresion &p, const TListaImpresion &lista, int n, const QString &familia, int ancho)
+{
+    constexpr double maximo = 8, minimo = 5, paso = 0.25;
+    const int mayor = anchoMayor(p, lista, 1, n, familia, maximo);
+    if (mayor <= ancho)
+        return maximo;
+    // Widths grow with the size; the guess is checked, hinting may round up.
+    double tam = std::max(minimo, std::floor(maximo * ancho / mayor / paso) * paso);
+    while (tam > minimo && anchoMayor(p, lista, 1, n, familia, tam) > ancho)
+        tam -= paso;
+    return tam;
+}
+
+// s without the characters that would run past ancho (only a line too wide
+// even at the smallest size loses its end).
+QString cortarAlAncho(PaginaImpresion &p, QString s, int ancho)
+{
+    while (!s.isEmpty() && p.AnchoTexto(s) > ancho)
+        s.chop(1);
+    return s;
+}
 
 } // namespace
 
@@ -208,25 +245,38 @@ void ImprimirListaTresColumnas(PaginaImpresion &p, TListaImpresion &lista, int n
     p.Empezar(true);
     HardCopy hc(p);
     hc.SetScale(columnasRejilla, filas + 8, 1);
+    // Each column ends a gutter before the next begins, a rule in the middle
+    // of the gutter; the lines take the size at which the widest one fits.
+    const int anchoPagina = p.AreaImprimible().width();
+    const int margen = std::max(2, redondear(0.12 * p.PuntosPorPulgada().width()));
+    int inicio[3], regla[2];
+    for (int col = 0; col < 3; ++col)
+        inicio[col] = redondear(double(columnaTexto[col]) * anchoPagina / columnasRejilla);
+    for (int k = 0; k < 2; ++k)
+        regla[k] = inicio[k + 1] - margen / 2;
+    const int anchoColumna =
+        std::min({regla[0] - margen / 2 - inicio[0], regla[1] - margen / 2 - inicio[1],
+                  anchoPagina - margen / 2 - inicio[2]});
+    const double tam = tamQueCabe(p, lista, std::min(n, int(TListaImpresion::ultimo)), familia, anchoColumna);
+    const int arriba = redondear(1.0 * p.PuntosPorPulgada().height());
+    const int abajo = redondear(7.5 * p.PuntosPorPulgada().height());
     const QString subtitulo = ATexto(lista[0]);
     for (int pag = 1; pag <= paginas; ++pag) {
         if (pag > 1)
             p.NuevaPagina();
         const int primera = (pag - 1) * 3 * filas + 1;
         ImprimirCabeceraTresColumnas(hc, p, familia, subtitulo, paginas == 1 ? 0 : pag);
-        hc.MoveToUnits(3.6667, 1.0);
-        hc.LineToUnits(3.6667, 7.5);
-        hc.MoveToUnits(7.3333, 1.0);
-        hc.LineToUnits(7.3333, 7.5);
+        for (int k = 0; k < 2; ++k)
+            p.Linea(QPoint(regla[k], arriba), QPoint(regla[k], abajo));
         for (int r = 1; r <= filas; ++r) {
             for (int col = 0; col < 3; ++col) {
                 const int linea = primera + col * filas + r - 1;
                 // Lines past the list's end print as empty.
                 if (linea > n || linea > TListaImpresion::ultimo)
                     continue;
-                fuente(p, familia, 8, esNegrita(linea));
+                fuente(p, familia, tam, esNegrita(linea));
                 hc.GotoCell(columnaTexto[col], r + 5);
-                hc.TextLeft(ATexto(QuitaBlancos(lista[linea].vista())));
+                hc.TextLeft(cortarAlAncho(p, ATexto(QuitaBlancos(lista[linea].vista())), anchoColumna));
             }
         }
     }

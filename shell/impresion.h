@@ -66,7 +66,8 @@ private:
 // tam points (10 or 12). Lines n+1..1300 of lista are emptied first.
 void ImprimirLista(PaginaImpresion &p, TListaImpresion &lista, int n, bool courier, int tam);
 
-// Prints lines 1..n in three columns, landscape, at 8 points; a list of
+// Prints lines 1..n in three columns, landscape, at 8 points or smaller so
+// that the widest line stays inside its column and off the rule; a list of
 // fewer than 75 lines goes to the one-column printer in Courier New at 10.
 void ImprimirListaTresColumnas(PaginaImpresion &p, TListaImpresion &lista, int n, bool courier);
 

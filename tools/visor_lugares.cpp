@@ -2,7 +2,8 @@
 //   visor_lugares superior|medio|pcpi [steps...] [--png file]
 // Steps: hN hover community N, cN click community N, zN zone or town row N,
 // aN Madrid area N, kN comarca N, bN Barcelona row N, t phones,
-// eN title N with its stars (titles mode), s a star tick, p print the place.
+// eN title N with its stars (titles mode), s a star tick, p print the place,
+// i the title's report. --pdf file prints to that PDF file.
 
 #include "shell/impresion.h"
 #include "tests/lugares/anfitrion_prueba.h"
@@ -36,6 +37,11 @@ int main(int argc, char **argv)
             png = args.value(++i);
             continue;
         }
+        if (a == QLatin1String("--pdf")) {
+            ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+            ImpresoraActual().setOutputFileName(args.value(++i));
+            continue;
+        }
         const int v = a.mid(1).toInt();
         const TPunto p = a.size() > 1 && v >= 1 && v <= 19 ? almacen().PuntosEstrellas[v] : TPunto{};
         switch (a[0].toLatin1()) {
@@ -51,6 +57,7 @@ int main(int argc, char **argv)
         case 'e': h.modo = AnfitrionLugares::Modo::Titulos; n.EntrarTitulo(v); break;
         case 's': n.TimerEstrellasTimer(); break;
         case 'p': n.ImprimirLugar(); break;
+        case 'i': n.InformeTitulo(); break;
         default: break;
         }
     }

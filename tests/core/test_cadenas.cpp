@@ -102,6 +102,44 @@ private slots:
         QCOMPARE(ATexto("Educaci\xf3n"), QString::fromUtf8("Educación"));
         QCOMPARE(AWin1252(QString::fromUtf8("Formación • ñ")), std::string("Formaci\xf3n \x95 \xf1"));
     }
+
+    // Headings in capitals keep their accents.
+    void mayusculas_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("capitales");
+        QTest::newRow("Andalucía") << QStringLiteral("Andalucía") << QStringLiteral("ANDALUCÍA");
+        QTest::newRow("Aragón") << QStringLiteral("Aragón") << QStringLiteral("ARAGÓN");
+        QTest::newRow("Cataluña, Catalunya") << QStringLiteral("Cataluña") << QStringLiteral("CATALUÑA");
+        QTest::newRow("vocales agudas") << QStringLiteral("á é í ó ú ý") << QStringLiteral("Á É Í Ó Ú Ý");
+        QTest::newRow("graves y diéresis") << QStringLiteral("à è ì ò ù ü ï ë ä ö") << QStringLiteral("À È Ì Ò Ù Ü Ï Ë Ä Ö");
+        QTest::newRow("circunflejas, tildes") << QStringLiteral("â ê î ô û ã õ") << QStringLiteral("Â Ê Î Ô Û Ã Õ");
+        QTest::newRow("ç æ ø å ð þ") << QStringLiteral("ç æ ø å ð þ") << QStringLiteral("Ç Æ Ø Å Ð Þ");
+        QTest::newRow("š œ ž ÿ") << QStringLiteral("š œ ž ÿ") << QStringLiteral("Š Œ Ž Ÿ");
+        QTest::newRow("ya en capitales") << QStringLiteral("ÁÑ ZZ") << QStringLiteral("ÁÑ ZZ");
+        QTest::newRow("no son letras") << QStringLiteral("÷ 12 *** - • ª º") << QStringLiteral("÷ 12 *** - • ª º");
+        QTest::newRow("ß y µ sin capital de un carácter") << QStringLiteral("ß µ") << QStringLiteral("ß µ");
+    }
+    void mayusculas()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, capitales);
+        QCOMPARE(ATexto(Mayusculas(AWin1252(texto))), capitales);
+    }
+
+    // Every byte: a lower-case letter whose capital is one Windows-1252
+    // character becomes it; any other byte stays.
+    void mayusculasCadaByte()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const std::string uno(1, char(b));
+            const QString c = ATexto(uno);
+            QString esperada = c;
+            if (c.size() == 1 && c[0].isLower() && c.toUpper().size() == 1 && ATexto(AWin1252(c.toUpper())) == c.toUpper())
+                esperada = c.toUpper();
+            QVERIFY2(ATexto(Mayusculas(uno)) == esperada, qPrintable(QStringLiteral("byte %1").arg(b, 2, 16)));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(PruebaCadenas)

@@ -1,13 +1,18 @@
 // The list reports: where every line lands, on the page grid and on paper.
 
 #include "core/almacen.h"
+#include "core/cadenas.h"
 #include "shell/impresion.h"
 #include "fixture.h"
 #include "pagina_prueba.h"
 #include "tests/comun/pdf_prueba.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -33,6 +38,70 @@ void negritas(std::initializer_list<int> lineas)
 struct Lugar {
     int linea, pagina, columna, fila;
 };
+
+// A full 65-character line without blanks, so that pdftotext keeps it one
+// word: "L0001" and letters drawn from muestra.
+std::string lineaLlena(int i, const std::string &muestra)
+{
+    std::string l = QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    for (size_t k = 0; l.size() < 65; ++k)
+        l += muestra[k % muestra.size()];
+    return l;
+}
+
+struct Palabra {
+    QString texto;
+    double x0, y0, x1, y1; // points
+};
+
+// The words of page 1 of a PDF, with their boxes in points.
+bool palabrasPdf(const QString &pdf, QList<Palabra> &palabras)
+{
+    QProcess p;
+    p.start(pdf_prueba::Pdftotext(), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return false;
+    static const QRegularExpression palabra(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        palabras.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return true;
+}
+
+// The x (points) of the vertical rules of page 1: pixel columns dark over
+// nearly all of the band between 1.5 and 7 inches down.
+QList<double> reglasPdf(const QString &pdf, const QString &base)
+{
+    QList<double> reglas;
+    const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (ppm.isEmpty())
+        return reglas;
+    QProcess p;
+    p.start(ppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"),
+                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                  base});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return reglas;
+    const QImage img(base + QStringLiteral(".png"));
+    const int y0 = int(1.5 * 144), y1 = int(7.0 * 144);
+    int anterior = -10;
+    for (int x = 0; x < img.width(); ++x) {
+        int oscuros = 0;
+        for (int y = y0; y < y1; ++y)
+            oscuros += qGray(img.pixel(x, y)) < 200;
+        if (oscuros >= (y1 - y0) * 95 / 100) {
+            if (x > anterior + 1)
+                reglas.append(x / 2.0);
+            anterior = x;
+        }
+    }
+    return reglas;
+}
 
 } // namespace
 Q_DECLARE_METATYPE(QList<Lugar>)
@@ -255,6 +324,70 @@ private slots:
         QCOMPARE(impresora.pageLayout().orientation(), QPageLayout::Landscape);
         ImprimirLista(lista, 10, false, 12);
         QCOMPARE(impresora.pageLayout().orientation(), QPageLayout::Portrait);
+    }
+
+    // On paper every line of the three columns stays whole inside its own
+    // column: left of the first rule, between the rules, right of the second.
+    void columnasEnPapel_data()
+    {
+        QTest::addColumn<bool>("courier");
+        QTest::addColumn<int>("papel");
+        QTest::addColumn<QString>("muestra");
+        const QString mezcla = QStringLiteral("TecnicoSuperiorAdministracionyFinanzasMantenimiento");
+        QTest::newRow("Courier, A4") << true << int(QPageSize::A4) << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        QTest::newRow("Courier, Letter") << true << int(QPageSize::Letter) << QStringLiteral("MWmw");
+        QTest::newRow("Arial, A4") << false << int(QPageSize::A4) << mezcla;
+        QTest::newRow("Arial, Letter") << false << int(QPageSize::Letter) << mezcla.toUpper();
+    }
+    void columnasEnPapel()
+    {
+        QFETCH(bool, courier);
+        QFETCH(int, papel);
+        QFETCH(QString, muestra);
+        const int n = 150;
+        auto &lista = almacen().LineasImpresion;
+        lista[0] = "Centros";
+        for (int i = 1; i <= n; ++i)
+            lista[i] = lineaLlena(i, muestra.toStdString());
+        negritas({1, 51, 101, 150});
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setPageSize(QPageSize(QPageSize::PageSizeId(papel)));
+        const QString pdf = carpeta->ruta(QStringLiteral("columnas.pdf"));
+        impresora.setOutputFileName(pdf);
+        PaginaImpresora pagina(impresora);
+        ImprimirListaTresColumnas(pagina, lista, n, courier);
+        if (pdf_prueba::Pdftotext().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("poppler's tools are not installed");
+
+        const QList<double> reglas = reglasPdf(pdf, carpeta->ruta(QStringLiteral("pagina")));
+        QCOMPARE(reglas.size(), 2);
+        QList<Palabra> palabras;
+        QVERIFY(palabrasPdf(pdf, palabras));
+        const double ancho = impresora.pageLayout().fullRectPoints().width();
+        int vistas = 0;
+        for (const Palabra &w : palabras) {
+            if (!w.texto.startsWith(QLatin1Char('L')) || w.texto.size() < 5)
+                continue;
+            const int i = w.texto.mid(1, 4).toInt();
+            if (i < 1 || i > n)
+                continue;
+            ++vistas;
+            const QString donde = QStringLiteral("%1 at %2..%3, rules %4 %5")
+                                      .arg(w.texto)
+                                      .arg(w.x0)
+                                      .arg(w.x1)
+                                      .arg(reglas[0])
+                                      .arg(reglas[1]);
+            // The whole line, every character, at a readable size.
+            QVERIFY2(w.texto == ATexto(lista[i].vista()), qPrintable(donde));
+            QVERIFY2(w.y1 - w.y0 >= 5.5, qPrintable(donde));
+            const int columna = (i - 1) / 50;
+            const double izquierda = columna == 0 ? 0 : reglas[columna - 1];
+            const double derecha = columna == 2 ? ancho : reglas[columna];
+            QVERIFY2(w.x0 > izquierda && w.x1 < derecha, qPrintable(donde));
+        }
+        QCOMPARE(vistas, n);
     }
 
     // On paper: a PDF read back as text.

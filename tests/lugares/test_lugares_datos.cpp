@@ -251,9 +251,9 @@ private slots:
     {
         QTest::addColumn<TipoEstudio>("tipo");
         QTest::addColumn<QString>("linea");
-        QTest::newRow("superior") << TipoEstudio::GradoSuperior << "***  ARAG\u00f3N                        ***";
-        QTest::newRow("medio") << TipoEstudio::GradoMedio << "***  ARAG\u00f3N                          ***";
-        QTest::newRow("PCPI") << TipoEstudio::PCPI << "***  ARAG\u00f3N                          ***";
+        QTest::newRow("superior") << TipoEstudio::GradoSuperior << "***  ARAG\u00d3N                        ***";
+        QTest::newRow("medio") << TipoEstudio::GradoMedio << "***  ARAG\u00d3N                          ***";
+        QTest::newRow("PCPI") << TipoEstudio::PCPI << "***  ARAG\u00d3N                          ***";
     }
     void lineaComunidad()
     {

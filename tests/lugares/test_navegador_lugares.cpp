@@ -272,10 +272,64 @@ private slots:
             QVERIFY(!n.PanelMapa->text().endsWith(QStringLiteral(" - ")));
             n.mapamClick();
             QCOMPARE(almacen().ZonaMadridElegida, area);
-            QCOMPARE(h.PanelSelTit->text(), QStringLiteral("Madrid"));
+            // The heading names the area clicked, the panel having gone.
+            QVERIFY(n.PanelMapa->isHidden());
+            QCOMPARE(h.PanelSelTit->text(), QStringLiteral("Madrid: ") + ATexto(TextoAreaMadrid(area)));
             listadas += n.reja->rowCount() > 0;
         }
         QVERIFY(listadas > 0);
+    }
+
+    // The comarca and Madrid maps name the area under the pointer as the
+    // community map does: the whole name, beside the pointer, on the
+    // surface; leaving the map takes the name away.
+    void nombreEnMapasDeZona_data()
+    {
+        QTest::addColumn<int>("comunidad");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<bool>("derecha"); // the area's rightmost pixel, else its first
+        for (int c : {1, 12, 37, 41})
+            QTest::addRow("comarca %d", c) << 9 << c << false;
+        QTest::newRow("comarca 15, borde derecho") << 9 << 15 << true;
+        for (int m : {1, 5, 23, 28})
+            QTest::addRow("Madrid, área %d", m) << 13 << m << false;
+        QTest::newRow("Madrid, área 22, borde derecho") << 13 << 22 << true;
+    }
+    void nombreEnMapasDeZona()
+    {
+        QFETCH(int, comunidad);
+        QFETCH(int, area);
+        QFETCH(bool, derecha);
+        AnfitrionPrueba h(TipoEstudio::GradoSuperior);
+        NavegadorLugares &n = *h.navegador;
+        n.EntrarLugares();
+        ClicComunidad(n, comunidad);
+        const bool cataluna = comunidad == 9;
+        const MapaRegiones m = cataluna ? MapaRegiones::Comarcas : MapaRegiones::Madrid;
+        ImagenMapa *mapa = cataluna ? n.mapac : n.mapam;
+        QVERIFY(!mapa->isHidden());
+        QPoint p = PixelDe(m, area);
+        if (derecha)
+            for (int x = 281; x >= 1; --x)
+                for (int y = 1; y <= 220; ++y)
+                    if (RegionEnMapa(m, x, y) == area && p.x() < x)
+                        p = {x, y};
+        QVERIFY(!p.isNull());
+        cataluna ? n.mapacMouseMove(p.x(), p.y()) : n.mapamMouseMove(p.x(), p.y());
+        QCOMPARE(almacen().RegionBajoRaton, area);
+        const QString nombre =
+            ATexto(cataluna ? QuitaBlancos(almacen().NombresComarcas[area]) : TextoAreaMadrid(area));
+        QVERIFY(!nombre.isEmpty());
+        QCOMPARE(n.PanelMapa->text(), nombre);
+        QVERIFY(!n.PanelMapa->isHidden());
+        const QRect panel = n.PanelMapa->geometry();
+        QVERIFY2(panel.width() >= n.PanelMapa->fontMetrics().horizontalAdvance(nombre), qPrintable(nombre));
+        QVERIFY(h.rect().contains(panel));
+        QVERIFY(!panel.contains(mapa->mapTo(&h, p)));
+        QVERIFY(n.PanelMapa->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QEvent fuera(QEvent::Leave);
+        QCoreApplication::sendEvent(mapa, &fuera);
+        QVERIFY(n.PanelMapa->isHidden());
     }
 
     void barcelones()
@@ -489,7 +543,7 @@ private slots:
         for (int k = 1; k <= h.informe; ++k)
             if (almacen().LineasImpresion[k].vista().substr(0, 3) == "***")
                 comunidades << ATexto(almacen().LineasImpresion[k]).mid(5, 9).trimmed();
-        QCOMPARE(comunidades, (QStringList{QStringLiteral("ARAG\u00f3N"), QStringLiteral("CATALUNYA")}));
+        QCOMPARE(comunidades, (QStringList{QStringLiteral("ARAG\u00d3N"), QStringLiteral("CATALUNYA")}));
     }
 };
 

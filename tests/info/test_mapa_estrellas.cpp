@@ -1,0 +1,94 @@
+// The star map window under a real pointer: the name of the community
+// beside the pointer and inside the window, the click reaching the map
+// through the name, the name gone when the pointer leaves the map.
+
+#include "datos_info.h"
+#include "shell/valores_inicio.h"
+
+#include "info/area_detalles.h"
+#include "info/form1.h"
+#include "info/form7.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// Communities 5 left of x = 140 on the picture, 19 from there on.
+int ComunidadEn(int x) { return x < 140 ? 5 : 19; }
+
+void MapaPartido()
+{
+    Almacen &a = almacen();
+    for (int c = 1; c <= 19; ++c)
+        a.LineasComunidades[c] = " 1Comunidad " + std::to_string(c);
+    a.LineasComunidades[5] = " 1Castilla-La Mancha";
+    for (int x = 1; x <= 281; ++x)
+        for (int y = 1; y <= 196; ++y)
+            a.MapaComunidades[x][y] = uint8_t(ComunidadEn(x));
+    inicio().BmpMapa = QImage(281, 196, QImage::Format_RGB32);
+    inicio().BmpMapa.fill(Qt::white);
+    estadoInfo().LineaCabeceraRegion[5] = 12;
+    estadoInfo().LineaCabeceraRegion[19] = 40;
+}
+
+} // namespace
+
+class PruebaMapaEstrellas : public QObject {
+    Q_OBJECT
+private slots:
+    void clicAtraviesaElNombre_data()
+    {
+        QTest::addColumn<QPoint>("punto"); // on the picture
+        QTest::newRow("arriba a la izquierda") << QPoint(20, 12);
+        QTest::newRow("centro") << QPoint(139, 100);
+        QTest::newRow("borde derecho") << QPoint(262, 100);
+        QTest::newRow("borde de abajo") << QPoint(60, 194);
+        QTest::newRow("esquina de abajo a la derecha") << QPoint(279, 194);
+    }
+    void clicAtraviesaElNombre()
+    {
+        QFETCH(QPoint, punto);
+        CarpetaInfo c;
+        MapaPartido();
+        TForm1 f1;
+        TForm7 f7;
+        Form1 = &f1;
+        Form7 = &f7;
+        auto fuera = qScopeGuard([] { Form1 = nullptr; Form7 = nullptr; });
+        f7.FormCreate();
+        f7.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f7));
+        QListWidget *lista = f1.Detalles->ListSel;
+        for (int i = 0; i < 80; ++i)
+            lista->addItem(QStringLiteral("fila %1").arg(i));
+
+        const QPoint enVentana = f7.MapaEstrellas->mapTo(&f7, punto);
+        QVERIFY(f7.rect().contains(enVentana));
+        QTest::mouseMove(f7.windowHandle(), enVentana);
+        const int comunidad = ComunidadEn(punto.x());
+        QCOMPARE(almacen().RegionBajoRaton, comunidad);
+        QVERIFY(!f7.PanelMapa->isHidden());
+        QCOMPARE(f7.PanelMapa->text(), ATexto(QuitaBlancos(Copia(almacen().LineasComunidades[comunidad].vista(), 3, 60))));
+        const QRect panel = f7.PanelMapa->geometry();
+        QVERIFY2(f7.rect().contains(panel), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+        QVERIFY(!panel.contains(enVentana));
+        QCOMPARE(f7.childAt(enVentana), f7.MapaEstrellas);
+
+        // The click goes where the pointer is, as a user's does.
+        QTest::mouseClick(f7.windowHandle(), Qt::LeftButton, {}, enVentana);
+        QCOMPARE(almacen().RegionElegida, comunidad);
+        const int cabecera = estadoInfo().LineaCabeceraRegion[comunidad];
+        QCOMPARE(lista->verticalScrollBar()->value(), cabecera);
+
+        // Off the picture, in the strip of the window it leaves uncovered.
+        QTest::mouseMove(f7.windowHandle(), QPoint(f7.width() - 4, f7.height() - 4));
+        QVERIFY(!f7.MapaEstrellas->geometry().contains(QPoint(f7.width() - 4, f7.height() - 4)));
+        QVERIFY(f7.PanelMapa->isHidden());
+    }
+};
+
+QTEST_MAIN(PruebaMapaEstrellas)
+#include "test_mapa_estrellas.moc"
