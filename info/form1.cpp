@@ -338,7 +338,11 @@ void TForm1::CerrarAreas()
     Universidades->Cerrar();
     Detalles->Cerrar();
     Arbol->PanelTree->hide();
+    Arbol->PanelGradosT->hide();
     Artes->Cerrar();
+    // The questionnaire's answers stay; only its panel goes.
+    Cuestionario->Panelcon->hide();
+    Cuestionario->LabelAviso->hide();
     FP->Cerrar();
     LabelFP1->hide();
     LabelFP2->hide();
