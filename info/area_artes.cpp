@@ -242,6 +242,8 @@ void AreaArtes::BotArtesLugClick()
                 connect(m->mapa, &ImagenMapa::pulsado, this, Protegido(this, &AreaArtes::mapaClick));
                 mapaConectado_ = m->mapa;
             }
+            // Only the art centres beside this map, never another view's grid.
+            m->Cerrar();
             m->MostrarMapa();
             m->PanelEstrellas->raise();
         }
@@ -326,6 +328,14 @@ void AreaArtes::BotImprimirNClick()
         lista->addItem(ATexto(informe[k].vista()));
     if (ConfirmarImpresion(ventana_))
         ImprimirLista(a.LineasImpresion, n, false, 12);
+}
+
+void AreaArtes::Cerrar()
+{
+    for (QWidget *w : {static_cast<QWidget *>(PanelMenu4.data()), static_cast<QWidget *>(BotArtesTit),
+                       static_cast<QWidget *>(BotArtesEsp), static_cast<QWidget *>(BotArtesLug)})
+        if (w)
+            w->hide();
 }
 
 AreaArtes::~AreaArtes()

@@ -41,6 +41,8 @@ public:
     void ClicComunidad(int r);
     void ListSelDblClick();
     void BotImprimirNClick();
+    // The area left: its submenu and buttons hidden.
+    void Cerrar();
 
     // The kind shown, from the kind flags.
     static TipoArte TipoActual();

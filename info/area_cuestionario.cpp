@@ -464,9 +464,10 @@ void AreaCuestionario::grabarClick()
     const Almacen &a = almacen();
     if (!InformeResultados(true))
         return;
-    // The ranking stays in sight: the help beside it says where the file went.
+    // Once saved the ranking goes; the help says where the file went.
     if (!GuardarResultado(ventana_, a.NombreAlumnoCuestionario, Informe()))
         return;
+    ListResul->hide();
     if (ventana_)
         ventana_->MostrarAyuda(19);
 }

@@ -48,6 +48,9 @@ AreaDetallesGrado::AreaDetallesGrado(QWidget *superficie) : QObject(superficie)
     PanelCarSel = new QLabel(superficie);
     PanelCarSel->setObjectName(QStringLiteral("PanelCarSel"));
     PanelCarSel->setGeometry(445, 160, 555, 34);
+    // The same style whichever area shows its heading here.
+    PanelCarSel->setAlignment(Qt::AlignCenter);
+    PanelCarSel->setFont(Fuente("Times New Roman", 12, true));
     PanelCarSel->setAutoFillBackground(true);
     PanelCarSel->hide();
 
@@ -80,6 +83,11 @@ AreaDetallesGrado::AreaDetallesGrado(QWidget *superficie) : QObject(superficie)
     RichEdit1->setGeometry(445, 270, 555, 440);
     RichEdit1->setReadOnly(true);
     RichEdit1->hide();
+
+    topPanelSel_ = PanelSel->y();
+    topPanelSelTit_ = PanelSelTit->y();
+    topPanelCarSel_ = PanelCarSel->y();
+    topListSel_ = ListSel->y();
 
     connect(BotUni, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotUniClick));
     connect(BotReq, &QPushButton::clicked, this, Protegido(this, &AreaDetallesGrado::BotReqClick));
@@ -115,6 +123,24 @@ void AreaDetallesGrado::PonerTextos()
     QFont f = Fuente("Verdana", 10 + a.AjusteFuente);
     RichEdit1->setFont(f);
     RichEdit1->setTextColor(Marino);
+}
+
+void AreaDetallesGrado::Cerrar()
+{
+    MostrarBotonesGrado(false);
+    for (QWidget *w : {static_cast<QWidget *>(PanelSel), static_cast<QWidget *>(PanelSelTit),
+                       static_cast<QWidget *>(PanelCarSel), static_cast<QWidget *>(ListSel),
+                       static_cast<QWidget *>(RichEdit1)})
+        w->hide();
+    PanelSelTit->clear();
+    PanelCarSel->clear();
+    ListSel->clear();
+    ListSel->setCursor(Qt::ForbiddenCursor);
+    PanelSel->move(PanelSel->x(), topPanelSel_);
+    PanelSelTit->move(PanelSelTit->x(), topPanelSelTit_);
+    PanelCarSel->move(PanelCarSel->x(), topPanelCarSel_);
+    ListSel->move(ListSel->x(), topListSel_);
+    RichEdit1->move(RichEdit1->x(), topListSel_);
 }
 
 void AreaDetallesGrado::MostrarBotonesGrado(bool visibles)

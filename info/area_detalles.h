@@ -34,6 +34,9 @@ public:
 
     void PonerTextos();
     void MostrarBotonesGrado(bool visibles);
+    // The area left: headings emptied and hidden, at their designed places
+    // and in their one style.
+    void Cerrar();
 
     void BotUniClick();
     void BotReqClick();
@@ -48,6 +51,7 @@ public:
 
 private:
     bool elegirCarrera();
+    int topPanelSel_ = 0, topPanelSelTit_ = 0, topPanelCarSel_ = 0, topListSel_ = 0;
     void llenarListSel(const std::vector<std::string> &lineas);
 };
 

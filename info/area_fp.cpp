@@ -178,6 +178,8 @@ void AreaFP::menuFP1Click()
     detalles_->PanelSel->hide();
     detalles_->PanelSelTit->setText(Texto(595));
     detalles_->PanelSelTit->show();
+    // The group list's way back to the FP menu.
+    BotRetrocederFP->show();
     Familias->EntrarGrupos();
     listSelFP->clear();
     listSelFP->setFont(Fuente("Comic Sans MS", 10 + a.AjusteFuente));
@@ -191,9 +193,24 @@ void AreaFP::menuFP2Click()
     e.ModoLugaresFP = true;
     Familias->ListPreFam->hide();
     detalles_->PanelSel->hide();
+    detalles_->PanelCarSel->hide();
+    detalles_->PanelSelTit->clear();
     detalles_->PanelSelTit->show();
     Lugares->EntrarLugares();
     MostrarMapaRegiones();
+}
+
+void AreaFP::Cerrar()
+{
+    TimerParpadeo->stop();
+    almacen().ContadorParpadeo = 0;
+    for (QWidget *w : {static_cast<QWidget *>(PanelFP), static_cast<QWidget *>(PanelFpTit),
+                       static_cast<QWidget *>(PanelEstadistica), static_cast<QWidget *>(listSelFP),
+                       static_cast<QWidget *>(BotRetrocederFP)})
+        w->hide();
+    listSelFP->clear();
+    Familias->OcultarTodo();
+    Lugares->Cerrar();
 }
 
 void AreaFP::menuFP3Click()
@@ -348,8 +365,11 @@ void AreaFP::BotRetrocederFPClick()
     d->PanelSelTit->clear();
     universidades_->BotImprimir->hide();
     if (e.ModoLugaresFP) {
-        if (Lugares->RetrocederLugares())
+        if (Lugares->RetrocederLugares()) {
+            // Going back chooses no place: nothing to print until one is.
+            universidades_->BotImprimir->hide();
             return;
+        }
         for (QWidget *w : {static_cast<QWidget *>(d->PanelSel), static_cast<QWidget *>(d->PanelSelTit),
                            static_cast<QWidget *>(d->PanelCarSel), static_cast<QWidget *>(BotRetrocederFP)})
             w->hide();
@@ -382,6 +402,9 @@ void AreaFP::BotRetrocederFPClick()
 AnfitrionLugares::Modo AreaFP::ModoMapa() const
 {
     const EstadoInfo &e = estadoInfo();
+    // The art views' map lists their own centres.
+    if (e.ModoArtes)
+        return Modo::OtraVista;
     if (e.ModoLugaresFP)
         return Modo::Lugares;
     return e.ModoFP ? Modo::Titulos : Modo::OtraVista;

@@ -55,6 +55,8 @@ public:
     void TimerParpadeoTimer();
     void BotRetrocederFPClick();
     void MostrarMapaRegiones();
+    // The area left: its menus, lists, maps and blinking stopped.
+    void Cerrar();
 
     // The place-map browser's host.
     Modo ModoMapa() const override;

@@ -146,8 +146,14 @@ void AreaUniversidades::MenuCarUni3Click()
     e.PorCarrera = false;
     e.ModoFP = false;
     PanelMenu->hide();
-    if (Mapa)
+    if (Mapa) {
+        // Nothing another view left on the browser (a centres grid, stars).
+        Mapa->Cerrar();
         Mapa->MostrarMapa();
+    }
+    detalles_->PanelCarSel->hide();
+    detalles_->PanelSelTit->clear();
+    detalles_->ListSel->clear();
     detalles_->PanelSel->show();
     detalles_->PanelSelTit->show();
     detalles_->ListSel->show();
@@ -390,6 +396,8 @@ void AreaUniversidades::BotRetrocederClick()
         e.ModoArtes = e.ArteMusica = e.ArteDanza = e.ArteDramatico = e.ArtePlastica = false;
         Ocultar({d->BotImprimirN, BotRetroceder, ListComunidad});
         ocultarBotonesArtes();
+        if (Mapa)
+            Mapa->Cerrar();
         QFont f = ListComunidad->font();
         f.setPointSize(10 + a.AjusteFuente);
         ListComunidad->setFont(f);
@@ -441,6 +449,16 @@ void AreaUniversidades::VolverMenuCarreras()
     d->ListSel->clear();
     Ocultar({d->PanelSel, d->PanelSelTit, d->ListSel});
     MostrarPanelCirculo(PanelMenu);
+}
+
+void AreaUniversidades::Cerrar()
+{
+    Ocultar({PanelMenu, ListComunidad, BotRetroceder, BotImprimir, BotIntUni, LabelMaster, LabelMaster2});
+    ListComunidad->clear();
+    // The plastic-arts specialities enlarge the list's letters.
+    QFont f = ListComunidad->font();
+    f.setPointSize(10 + almacen().AjusteFuente);
+    ListComunidad->setFont(f);
 }
 
 void AreaUniversidades::BotImprimirClick()

@@ -50,6 +50,8 @@ public:
     void BotRetrocederClick();
     void VolverMenuCarreras();
     void BotImprimirClick();
+    // The area left: its lists, buttons and menu hidden.
+    void Cerrar();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

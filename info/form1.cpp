@@ -285,12 +285,21 @@ void TForm1::RellenarAyuda(int tema) { Ayuda->RellenarAyuda(tema); }
 
 void TForm1::TimerAyudaTimer() { Ayuda->TimerAyudaTimer(); }
 
-void TForm1::BotInformacionClick() { Universidades->BotInformacionClick(); }
+void TForm1::BotInformacionClick()
+{
+    CerrarAreas();
+    Universidades->BotInformacionClick();
+}
 
-void TForm1::botRumboracionClick() { Cuestionario->botRumboracionClick(); }
+void TForm1::botRumboracionClick()
+{
+    CerrarAreas();
+    Cuestionario->botRumboracionClick();
+}
 
 void TForm1::MostrarFPSuperior()
 {
+    CerrarAreas();
     LabelFP1->show();
     LabelFP2->show();
     PanelFP->show();
@@ -298,8 +307,38 @@ void TForm1::MostrarFPSuperior()
 
 void TForm1::VolverAlInicio()
 {
+    CerrarAreas();
     VolverDeSeccion();
     hide();
+}
+
+void TForm1::CerrarAreas()
+{
+    Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    e.ModoUniversidad = e.PorCarrera = e.ModoOtrosEstudios = e.MasterMostrado = false;
+    e.ModoFP = e.ModoLugaresFP = false;
+    e.ModoArtes = e.ArtePlastica = e.ArteMusica = e.ArteDanza = e.ArteDramatico = false;
+    a.ModoImprimir = a.ModoRegionesImpresion = a.ModoPoblaciones = false;
+    a.CarreraDesdeLista = a.TituloDesdeReja = false;
+
+    Ayuda->Timer().stop();
+    a.PasoAyuda = 0;
+    payuda->hide();
+    OcultarMapaEstrellas();
+
+    Universidades->Cerrar();
+    Detalles->Cerrar();
+    Arbol->PanelTree->hide();
+    Arbol->PanelGradosT->hide();
+    Artes->Cerrar();
+    // The questionnaire's answers stay; only its panel goes.
+    Cuestionario->Panelcon->hide();
+    Cuestionario->LabelAviso->hide();
+    FP->Cerrar();
+    LabelFP1->hide();
+    LabelFP2->hide();
+    PanelFP->hide();
 }
 
 void TForm1::closeEvent(QCloseEvent *e)

@@ -48,6 +48,9 @@ public:
     void MostrarFPSuperior() override;
     // Back to the start screen, or to the assistant when it opened the window.
     void VolverAlInicio();
+    // Every area's views hidden and its mode flags cleared, so that the next
+    // way in shows only its own headings, grids and help.
+    void CerrarAreas();
 
     QWidget *Panelinicio;
     QLabel *degradeini, *TilIzq, *TilDer, *LabelAno, *LabelAno2;

@@ -1,0 +1,333 @@
+// The main information window driven through its own handlers over the
+// shipped data set: after each way through its areas, only the view entered
+// last shows its headings, grids, lists and help.
+
+#include "datos_info.h"
+
+#include "components/cuestionario_informe.h"
+#include "components/familias_fp.h"
+#include "components/lugares_navegador.h"
+#include "core/cargadores.h"
+#include "core/textos.h"
+#include "info/area_arbol.h"
+#include "info/area_artes.h"
+#include "info/area_cuestionario.h"
+#include "info/area_detalles.h"
+#include "info/area_fp.h"
+#include "info/area_universidades.h"
+#include "info/form1.h"
+#include "platform/ficheros.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/valores_inicio.h"
+#include "tests/comun/sustituto.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+QStringList Filas(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+// The window over the shipped data, as the start screen leaves it.
+class Ventana {
+public:
+    Ventana()
+    {
+        QDir::setCurrent(qEnvironmentVariable("RUMBORA_CARPETA"));
+        CargarTextos("textos", almacen().LineasTextos);
+        AsignarTextos();
+        inicio().BmpMapa.load(BuscarFichero("mapa"), "BMP");
+        inicio().BmpMapaC.load(BuscarFichero("mapac"), "BMP");
+        inicio().BmpMapaM.load(BuscarFichero("mapam"), "BMP");
+        f = std::make_unique<TForm1>();
+        Form1 = f.get();
+        cargada = EjecutarProtegido([this] { f->FormCreate(); });
+    }
+    ~Ventana() { Form1 = nullptr; }
+
+    // One student's step; false when the data offer no way to take it.
+    bool Paso(const QString &p)
+    {
+        TForm1 &v = *f;
+        NavegadorLugares *l = v.FP->Lugares;
+        Almacen &a = almacen();
+        if (p == "carreras") {
+            v.BotInformacionClick();
+            v.show();
+        } else if (p == "fp") {
+            v.MostrarFPSuperior();
+            v.show();
+        } else if (p == "cuestionario") {
+            v.botRumboracionClick();
+            v.show();
+        } else if (p == "fp.grupos") {
+            v.FP->MenuFP1->click();
+        } else if (p == "fp.lugares") {
+            v.FP->MenuFP2->click();
+        } else if (p == "fp.atras") {
+            v.FP->BotRetrocederFP->click();
+        } else if (p == "fp.salir") {
+            v.FP->menuFP3->click();
+        } else if (p == "comunidad") {
+            // A community with zones, not the maps of Catalonia or Madrid.
+            a.RegionBajoRaton = 3;
+            emit l->mapa->pulsado();
+            if (l->ListSelLugFP->count() == 0)
+                return false;
+        } else if (p == "zona" || p == "poblacion") {
+            l->ListSelLugFP->setCurrentRow(0);
+            emit l->ListSelLugFP->itemClicked(l->ListSelLugFP->item(0));
+        } else if (p == "madrid") {
+            a.RegionBajoRaton = 13;
+            emit l->mapa->pulsado();
+        } else if (p == "area") {
+            // The first area of Madrid whose centres name a title.
+            for (int area = 1; area <= 28; ++area) {
+                a.RegionBajoRaton = area;
+                emit l->mapam->pulsado();
+                if (filaConTitulo() > 0)
+                    return true;
+            }
+            return false;
+        } else if (p == "titulo") {
+            const int fila = filaConTitulo();
+            if (fila < 1)
+                return false;
+            emit l->reja->cellDoubleClicked(fila, 0);
+        } else if (p == "titulo.lugares") {
+            v.FP->MenuFpTit1->click();
+        } else if (p == "universidades") {
+            v.Universidades->menuCarUni3->click();
+        } else if (p == "grado") {
+            v.Universidades->menunuevo1->click();
+            v.Arbol->ButtonTodos->click();
+            v.Arbol->Tree->setCurrentItem(v.Arbol->Tree->topLevelItem(0));
+            v.Arbol->TreeClick();
+        } else if (p == "grado.atras") {
+            v.Arbol->ButtonRetroN->click();
+        } else if (p == "atras") {
+            v.Universidades->BotRetroceder->click();
+        } else if (p == "salir") {
+            v.Universidades->menui5->click();
+        } else if (p == "artes") {
+            v.Artes->Menui4MouseMove();
+        } else if (p == "plasticas") {
+            v.Artes->BotArtesPlas->click();
+        } else if (p == "musica") {
+            v.Artes->BotMusica->click();
+        } else if (p == "artes.donde") {
+            v.Artes->BotArtesLug->click();
+        } else if (p == "media") {
+            v.Cuestionario->MenuMedia->click();
+        } else if (p == "cuestionario.salir") {
+            v.Cuestionario->MenuRetroCon->click();
+        } else if (p == "contestar") {
+            // Both lists with one mark each, then their average.
+            for (QPushButton *lista : {v.Cuestionario->Menucua, v.Cuestionario->MenuGus}) {
+                lista->click();
+                QListWidget *l2 = lista == v.Cuestionario->Menucua ? v.Cuestionario->ListCua : v.Cuestionario->Listint;
+                l2->item(0)->setSelected(true);
+                v.Cuestionario->VerResul->click();
+                v.Cuestionario->acabarCua->click();
+            }
+            v.Cuestionario->MenuMedia->click();
+        } else if (p == "acabar") {
+            v.Cuestionario->acabarCua->click();
+        } else if (p == "grabar") {
+            v.Cuestionario->grabar->click();
+        } else {
+            qWarning("unknown step %s", qPrintable(p));
+            return false;
+        }
+        return true;
+    }
+
+    // Shown once the window is shown: hidden neither itself nor through a parent.
+    bool Visible(const QString &nombre) const
+    {
+        const QWidget *w = f->findChild<QWidget *>(nombre);
+        if (!w)
+            qWarning("no control %s", qPrintable(nombre));
+        return w && w->isVisibleTo(f.get());
+    }
+
+    std::unique_ptr<TForm1> f;
+    bool cargada = false;
+
+private:
+    int filaConTitulo() const
+    {
+        const QTableWidget *reja = f->FP->Lugares->reja;
+        for (int fila = 1; fila < reja->rowCount() && fila <= 1300; ++fila)
+            if (almacen().EstudioPorFila[fila] > 0)
+                return fila;
+        return 0;
+    }
+};
+
+bool ConjuntoCompleto()
+{
+    const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
+    for (const char *f : {"textos", "fp", "datluggs", "artesplas", "musica", "mapa", "mapam", "cualidad"})
+        if (!QFileInfo::exists(carpeta + QLatin1Char('/') + QLatin1String(f)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class PruebaVistas : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!ConjuntoCompleto())
+            QSKIP("no data set");
+    }
+
+    // The FP title's places, then the plastic arts' places of Madrid: the
+    // art centres, never the title's, and Música usable after going back.
+    void artesTrasLugaresDeUnTitulo()
+    {
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        for (const char *p : {"fp", "fp.lugares", "madrid", "area", "titulo", "titulo.lugares"})
+            QVERIFY2(v.Paso(QString::fromLatin1(p)), p);
+        QVERIFY(estadoInfo().ModoFP);
+        for (const char *p : {"fp.atras", "fp.atras", "fp.salir", "carreras", "artes", "plasticas", "artes.donde",
+                              "madrid"})
+            QVERIFY2(v.Paso(QString::fromLatin1(p)), p);
+        const EstadoInfo &e = estadoInfo();
+        QVERIFY(!e.ModoFP && !e.ModoLugaresFP);
+        QVERIFY(!v.Visible("reja"));
+        QCOMPARE(v.f->Detalles->PanelSelTit->text(), ATexto(NombreComunidad(13)));
+        QStringList centros;
+        for (const std::string &s : CentrosComunidad(AreaArtes::LineasCargadas(), 13))
+            centros << ATexto(s);
+        QVERIFY(!centros.isEmpty());
+        QCOMPARE(Filas(v.f->Detalles->ListSel), centros);
+
+        QVERIFY(v.Paso("atras"));
+        QVERIFY(v.Paso("artes"));
+        QVERIFY(!v.Visible("reja") && !v.Visible("PanelEstrellas"));
+        QPushButton *musica = v.f->Artes->BotMusica;
+        const QPoint centro = musica->mapTo(v.f->Panelinicio, musica->rect().center());
+        QCOMPARE(v.f->Panelinicio->childAt(centro), musica);
+        QVERIFY(v.Paso("musica"));
+        QCOMPARE(v.f->Detalles->PanelCarSel->text(), Texto(TituloArte(TipoArte::Musica)));
+        QCOMPARE(Filas(v.f->Detalles->ListSel).mid(0, 3),
+                 [] {
+                     QStringList r;
+                     for (const std::string &s : IntroduccionArte(AreaArtes::LineasCargadas()))
+                         r << ATexto(s);
+                     return r.mid(0, 3);
+                 }());
+    }
+
+    void soloLaVistaActual_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("ocultos");
+        const QStringList ajenos{"reja", "PanelCarSel", "listSelFP", "PanelTree", "payuda", "PanelFpTit", "ListPreFam"};
+        QTest::newRow("grado y mapa de universidades")
+            << QStringList{"carreras", "grado", "grado.atras", "universidades"}
+            << QStringList{"PanelEstrellas", "BotRetroceder"} << ajenos + QStringList{"BotUni", "PanelMenu"};
+        QTest::newRow("titulo y mapa de universidades")
+            << QStringList{"fp", "fp.lugares", "madrid", "area", "titulo", "fp.atras", "fp.salir", "carreras",
+                           "universidades"}
+            << QStringList{"PanelEstrellas"} << ajenos + QStringList{"PanelFP", "LabelFP1", "BotRetrocederFP"};
+        QTest::newRow("titulo y mapa de lugares")
+            << QStringList{"fp", "fp.lugares", "madrid", "area", "titulo", "fp.atras", "fp.lugares"}
+            << QStringList{"PanelEstrellas", "BotRetrocederFP"} << ajenos + QStringList{"PanelFP", "BotImprimir"};
+        QTest::newRow("reja y mapa de las artes")
+            << QStringList{"fp", "fp.lugares", "madrid", "area", "fp.atras", "fp.atras", "fp.salir", "carreras",
+                           "artes", "plasticas", "artes.donde"}
+            << QStringList{"PanelEstrellas", "ListSel", "BotRetroceder", "PanelCarSel"}
+            << QStringList{"reja", "listSelFP", "payuda", "PanelFpTit", "mapam", "BotImprimir"};
+        QTest::newRow("imprimir tras retroceder")
+            << QStringList{"fp", "fp.lugares", "comunidad", "zona", "poblacion", "fp.atras"}
+            << QStringList{"ListSelLugFP", "BotRetrocederFP"} << QStringList{"BotImprimir", "PanelCarSel"};
+        QTest::newRow("media en el menu de carreras")
+            << QStringList{"cuestionario", "media", "cuestionario.salir", "carreras"} << QStringList{"PanelMenu"}
+            << ajenos + QStringList{"Panelcon"};
+        QTest::newRow("media en las artes")
+            << QStringList{"cuestionario", "media", "cuestionario.salir", "carreras", "artes", "musica"}
+            << QStringList{"ListSel", "PanelCarSel"} << QStringList{"payuda", "reja", "PanelMenu", "PanelTree"};
+        QTest::newRow("ranking guardado") << QStringList{"cuestionario", "contestar", "grabar"}
+                                          << QStringList{"payuda", "acabarCua"} << QStringList{"ListResul"};
+        QTest::newRow("grupos de FP") << QStringList{"fp", "fp.grupos"} << QStringList{"ListPreFam", "BotRetrocederFP"}
+                                      << QStringList{"PanelFP", "reja", "PanelEstrellas"};
+        QTest::newRow("vuelta de los grupos de FP")
+            << QStringList{"fp", "fp.grupos", "fp.atras"} << QStringList{"PanelFP", "LabelFP1"}
+            << QStringList{"ListPreFam", "BotRetrocederFP", "PanelSelTit", "listSelFP"};
+        QTest::newRow("carreras tras el cuestionario")
+            << QStringList{"cuestionario", "contestar", "acabar", "cuestionario.salir", "carreras"} << QStringList{"PanelMenu"}
+            << QStringList{"payuda", "Panelcon", "ListResul"};
+    }
+    void soloLaVistaActual()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, ocultos);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        Sustituto pregunta(InstalarPreguntador, Preguntador([](TipoPregunta, const QString &) { return false; }));
+        Sustituto nombre(InstalarPedidorNombre, PedidorNombre([](const QString &, QString &n) {
+                             n = QStringLiteral("Ana");
+                             return true;
+                         }));
+        const QString fichero = c.ruta("ana.txt");
+        Sustituto guardar(InstalarDialogoGuardar, DialogoGuardar([&](QWidget *, const QString &) { return fichero; }));
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        for (const QString &n : visibles)
+            QVERIFY2(v.Visible(n), qPrintable(n + " hidden"));
+        for (const QString &n : ocultos)
+            QVERIFY2(!v.Visible(n), qPrintable(n + " shown"));
+        // Headings hold only their own view's text.
+        if (v.Visible("PanelEstrellas") && !estadoInfo().ModoArtes)
+            QVERIFY(v.f->Detalles->PanelSelTit->text().isEmpty());
+    }
+
+    // The chosen title's or art's heading has one style, whatever came before.
+    void unEstiloDeEncabezado()
+    {
+        auto estilo = [](const QStringList &pasos) {
+            CarpetaInfo c;
+            Ventana v;
+            for (const QString &p : pasos)
+                v.Paso(p);
+            const QLabel *l = v.f->Detalles->PanelCarSel;
+            return QStringList{l->font().family(), QString::number(l->font().pointSizeF()),
+                               QString::number(l->font().pixelSize()), QString::number(l->font().bold()),
+                               QString::number(int(l->alignment())), QString::number(l->y())};
+        };
+        const QStringList directo = estilo({"carreras", "artes", "musica"});
+        QCOMPARE(estilo({"fp", "fp.lugares", "madrid", "area", "titulo", "titulo.lugares", "fp.atras", "fp.atras", "fp.salir",
+                         "carreras", "artes", "musica"}),
+                 directo);
+        QCOMPARE(estilo({"carreras", "grado", "grado.atras", "salir", "carreras", "artes", "musica"}), directo);
+    }
+};
+
+QTEST_MAIN(PruebaVistas)
+#include "test_vistas.moc"
