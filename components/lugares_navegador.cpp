@@ -1,4 +1,5 @@
 #include "components/lugares_navegador.h"
+#include "shell/controles.h"
 #include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
@@ -143,17 +144,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     reja->viewport()->installEventFilter(this);
     connect(reja, &QTableWidget::cellDoubleClicked, this, Protegido([this](int fila, int) { rejaDblClick(fila); }));
 
-    PanelMapa = new QLabel(superficie);
-    PanelMapa->setObjectName(QStringLiteral("PanelMapa"));
-    PanelMapa->resize(a.AnchoPanelMapa, 17);
-    PanelMapa->setAlignment(Qt::AlignCenter);
-    PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black; border: 1px solid black;"));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    PanelMapa->setFont(f);
-    PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
-    PanelMapa->hide();
+    PanelMapa = PanelNombreMapa(superficie, a.AnchoPanelMapa);
 
     BotInternetC = NuevoBoton(superficie, "BotInternetC",
                               QRect(d.reja.left() + 15, d.reja.bottom() + 11, 200, 25));

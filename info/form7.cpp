@@ -1,4 +1,5 @@
 #include "info/form7.h"
+#include "shell/controles.h"
 #include "core/mensajes.h"
 #include "shell/valores_inicio.h"
 
@@ -31,18 +32,7 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
     MapaEstrellas->setMouseTracking(true);
     MapaEstrellas->installEventFilter(this);
 
-    PanelMapa = new QLabel(this);
-    PanelMapa->setObjectName(QStringLiteral("PanelMapa"));
-    PanelMapa->setGeometry(0, 0, 115, 17);
-    PanelMapa->setAlignment(Qt::AlignCenter);
-    PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black; border: 1px solid black;"));
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    PanelMapa->setFont(f);
-    // The click belongs to the map under the panel.
-    PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
-    PanelMapa->hide();
+    PanelMapa = PanelNombreMapa(this, 115);
 
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setInterval(200);

@@ -1,6 +1,7 @@
 #include "shell/controles.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QLabel>
 #include <QPainter>
 
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
@@ -56,4 +57,20 @@ void DibujoListSel::paint(QPainter *p, const QStyleOptionViewItem &op, const QMo
 QSize DibujoListSel::sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const
 {
     return {QStyledItemDelegate::sizeHint(op, i).width(), 17};
+}
+
+QLabel *PanelNombreMapa(QWidget *padre, int ancho)
+{
+    auto *p = new QLabel(padre);
+    p->setObjectName(QStringLiteral("PanelMapa"));
+    p->resize(ancho, 17);
+    p->setAlignment(Qt::AlignCenter);
+    p->setStyleSheet(QStringLiteral("background: yellow; color: black; border: 1px solid black;"));
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    p->setFont(f);
+    p->setAttribute(Qt::WA_TransparentForMouseEvents);
+    p->hide();
+    return p;
 }

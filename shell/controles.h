@@ -23,3 +23,8 @@ public:
     void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override;
     QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override;
 };
+
+// The yellow panel that names the region under the pointer on a map; the
+// click belongs to the map under it.
+class QLabel;
+QLabel *PanelNombreMapa(QWidget *padre, int ancho);

@@ -9,6 +9,7 @@
 #include "data/generador/cuestionarios.h"
 #include "data/generador/fuente.h"
 #include "data/validador/cuestionarios.h"
+#include "tests/comun/fuente_prueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,24 +33,6 @@ QList<QByteArray> Lineas(const QString &ruta)
     if (b.endsWith("\r\n"))
         b.chop(2);
     return b.split('\n');
-}
-
-// A copy of the source folder to spoil one file of.
-void CopiarFuente(const QString &destino)
-{
-    QDir origen(QStringLiteral(RUMBORA_FUENTE));
-    for (const QString &f : origen.entryList({QStringLiteral("*.txt")}, QDir::Files))
-        QFile::copy(origen.filePath(f), QDir(destino).filePath(f));
-}
-
-void Sustituir(const QString &ruta, const QString &antes, const QString &despues)
-{
-    QString t = QString::fromUtf8(Leer(ruta));
-    QVERIFY2(t.contains(antes), qPrintable(antes));
-    t.replace(antes, despues);
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(t.toUtf8());
 }
 
 } // namespace

@@ -1,22 +1,8 @@
 // Faults of the source that must stop the data set: the generator refuses
 // the first ones, the validator the others (after a clean generation).
+#include "tests/comun/fuente_prueba.h"
+
 #include <QtTest>
-
-namespace {
-
-void Sustituir(const QString &ruta, const QString &antes, const QString &despues)
-{
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QString t = QString::fromUtf8(f.readAll());
-    f.close();
-    QVERIFY2(t.contains(antes), qPrintable(antes));
-    t.replace(antes, despues);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(t.toUtf8());
-}
-
-} // namespace
 
 class TestFaltasDatos : public QObject {
     Q_OBJECT
@@ -48,9 +34,7 @@ private slots:
         const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
         QDir().mkpath(fuente);
         QDir().mkpath(salida);
-        const QDir origen(QStringLiteral(RUMBORA_FUENTE));
-        for (const QString &f : origen.entryList({QStringLiteral("*.txt")}, QDir::Files))
-            QVERIFY(QFile::copy(origen.filePath(f), QDir(fuente).filePath(f)));
+        CopiarFuente(fuente);
         Sustituir(QDir(fuente).filePath(fichero), antes, despues);
         QProcess gen;
         gen.start(QStringLiteral(RUMBORA_GENERADOR), {fuente, QStringLiteral(RUMBORA_MAPAS), salida});
