@@ -8,7 +8,7 @@ source tools/preparar.sh
 
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUMBORA_SANITIZERS=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
+    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
 fi
 ninja -C build-asan
 
