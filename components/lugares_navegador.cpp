@@ -311,38 +311,32 @@ void NavegadorLugares::mapaMouseMove(int x, int y)
             PanelMapa->setText(Q(NombreComunidad(r, 45)));
         return;
     }
-    const int r = RegionEnMapa(MapaRegiones::Comunidades, x, y);
-    if (r < 0)
-        return;
-    a.RegionBajoRaton = r;
-    const bool es = r >= 1 && r <= 19;
     const int maximo = tipo_ == TipoEstudio::GradoMedio ? 45 : 0;
-    ponerPanelMapa(mapa, x, y, a.AnchoPanelMapa, es ? Q(NombreComunidad(r, maximo)) : QString());
-    mapa->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    nombrarRegion(mapa, MapaRegiones::Comunidades, x, y, 19, [maximo](int r) { return Q(NombreComunidad(r, maximo)); });
 }
 
 void NavegadorLugares::mapacMouseMove(int x, int y)
 {
-    Almacen &a = almacen();
-    const int r = RegionEnMapa(MapaRegiones::Comarcas, x, y);
-    if (r < 0)
-        return;
-    a.RegionBajoRaton = r;
-    const bool es = r >= 1 && r <= 41;
-    ponerPanelMapa(mapac, x, y, a.AnchoPanelMapa, es ? Q(QuitaBlancos(a.NombresComarcas[r])) : QString());
-    mapac->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    nombrarRegion(mapac, MapaRegiones::Comarcas, x, y, 41,
+                  [](int r) { return Q(QuitaBlancos(almacen().NombresComarcas[r])); });
 }
 
 void NavegadorLugares::mapamMouseMove(int x, int y)
 {
+    nombrarRegion(mapam, MapaRegiones::Madrid, x, y, 28, [](int r) { return Q(TextoAreaMadrid(r)); }, 250);
+}
+
+void NavegadorLugares::nombrarRegion(QWidget *sobre, MapaRegiones cual, int x, int y, int ultima,
+                                     const std::function<QString(int)> &nombre, int anchoNombre)
+{
     Almacen &a = almacen();
-    const int r = RegionEnMapa(MapaRegiones::Madrid, x, y);
+    const int r = RegionEnMapa(cual, x, y);
     if (r < 0)
         return;
     a.RegionBajoRaton = r;
-    const bool es = r >= 1 && r <= 28;
-    ponerPanelMapa(mapam, x, y, es ? 250 : a.AnchoPanelMapa, es ? Q(TextoAreaMadrid(r)) : QString());
-    mapam->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const bool es = r >= 1 && r <= ultima;
+    ponerPanelMapa(sobre, x, y, es && anchoNombre > 0 ? anchoNombre : a.AnchoPanelMapa, es ? nombre(r) : QString());
+    sobre->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void NavegadorLugares::rejaMouseMove() { PanelMapa->hide(); }

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <functional>
+
 class QFrame;
 class QListWidget;
 class QPushButton;
@@ -179,6 +181,11 @@ private:
     // Every control of the browser shown or hidden as the state says.
     void aplicar();
     void ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, const QString &texto);
+    // The region of a map under the pointer (regions 1..ultima): its name
+    // beside the pointer and the hand cursor; anchoNombre 0 keeps the panel's
+    // width.
+    void nombrarRegion(QWidget *sobre, MapaRegiones cual, int x, int y, int ultima,
+                       const std::function<QString(int)> &nombre, int anchoNombre = 0);
     void anadirEleccion(int r);
     std::string nombreLugar() const;
 

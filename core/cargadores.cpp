@@ -60,11 +60,19 @@ void recorrerFichero(const std::string &nombre, const QByteArray &datos, F &&por
     }
 }
 
+// The first field of an entry outside the range the windows index with it,
+// or an empty text.
+std::string fuera(const char *campo, int32_t v, int32_t lo, int32_t hi)
+{
+    if (v >= lo && v <= hi)
+        return {};
+    return std::string(campo) + " " + std::to_string(v) + " fuera de " + std::to_string(lo) + ".." + std::to_string(hi);
+}
+
 void exigirRango(int v, int lo, int hi, const char *que, const std::string &nombre, int32_t k)
 {
-    if (v < lo || v > hi)
-        throw ErrorRango(DondeFichero(nombre, k), std::string(que) + " " + std::to_string(v) + " fuera de " +
-                                                      std::to_string(lo) + ".." + std::to_string(hi));
+    if (std::string f = fuera(que, v, lo, hi); !f.empty())
+        throw ErrorRango(DondeFichero(nombre, k), f);
 }
 
 // The line followed by ancho - 1 blanks (at most 80), cut to ancho.
@@ -367,15 +375,6 @@ private:
     QByteArray datos_;
     size_t pos_ = 0;
 };
-
-// The first field of an entry outside the range the windows index with it,
-// or an empty text.
-std::string fuera(const char *campo, int32_t v, int32_t lo, int32_t hi)
-{
-    if (v >= lo && v <= hi)
-        return {};
-    return std::string(campo) + " " + std::to_string(v) + " fuera de " + std::to_string(lo) + ".." + std::to_string(hi);
-}
 
 template <int Lo, int Hi>
 std::string fueraLista(const char *campo, const Tabla<int32_t, Lo, Hi> &t, int32_t lo, int32_t hi, int n = Hi)

@@ -219,11 +219,8 @@ private slots:
         QFETCH(QString, despues);
         QFETCH(QString, mensaje);
         QTemporaryDir d;
-        const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
-        QDir().mkpath(fuente);
-        QDir().mkpath(salida);
-        CopiarFuente(fuente);
-        Sustituir(QDir(fuente).filePath(fichero), antes, despues);
+        QString fuente, salida;
+        EstropearFuente(d, fichero, antes, despues, fuente, salida);
         try {
             EscribirCuestionarios(fuente, salida);
             QFAIL("la fuente estropeada se generó");
@@ -297,16 +294,9 @@ private slots:
         QFETCH(QString, despues);
         QFETCH(QString, mensaje);
         QTemporaryDir d;
-        const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
-        QDir().mkpath(fuente);
-        QDir().mkpath(salida);
-        CopiarFuente(fuente);
-        Sustituir(QDir(fuente).filePath(fichero), antes, despues);
-        QProcess gen;
-        gen.start(QStringLiteral(RUMBORA_GENERADOR), {fuente, QStringLiteral(RUMBORA_MAPAS), salida});
-        QVERIFY(gen.waitForFinished(120000));
-        const QString error = QString::fromUtf8(gen.readAllStandardError());
-        QCOMPARE(gen.exitCode(), 1);
+        QString fuente, salida, error;
+        EstropearFuente(d, fichero, antes, despues, fuente, salida);
+        QCOMPARE(Generar(fuente, salida, error), 1);
         QVERIFY2(error.contains(mensaje), qPrintable(error));
     }
 

@@ -31,21 +31,15 @@ private slots:
         QFETCH(bool, validador);
         QFETCH(QString, mensaje);
         QTemporaryDir d;
-        const QString fuente = d.filePath(QStringLiteral("fuente")), salida = d.filePath(QStringLiteral("salida"));
-        QDir().mkpath(fuente);
-        QDir().mkpath(salida);
-        CopiarFuente(fuente);
-        Sustituir(QDir(fuente).filePath(fichero), antes, despues);
-        QProcess gen;
-        gen.start(QStringLiteral(RUMBORA_GENERADOR), {fuente, QStringLiteral(RUMBORA_MAPAS), salida});
-        QVERIFY(gen.waitForFinished(120000));
-        const QString error = QString::fromUtf8(gen.readAllStandardError());
+        QString fuente, salida, error;
+        EstropearFuente(d, fichero, antes, despues, fuente, salida);
+        const int codigo = Generar(fuente, salida, error);
         if (!validador) {
-            QCOMPARE(gen.exitCode(), 1);
+            QCOMPARE(codigo, 1);
             QVERIFY2(error.contains(mensaje), qPrintable(error));
             return;
         }
-        QVERIFY2(gen.exitCode() == 0, qPrintable(error));
+        QVERIFY2(codigo == 0, qPrintable(error));
         QProcess val;
         val.start(QStringLiteral(RUMBORA_VALIDADOR), {salida});
         QVERIFY(val.waitForFinished(120000));

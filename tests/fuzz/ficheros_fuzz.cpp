@@ -16,6 +16,7 @@
 #include "info/universidades_datos.h"
 #include "platform/ficheros.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -381,6 +382,16 @@ const Fichero tabla[] = {
 std::span<const Fichero> Ficheros() { return tabla; }
 
 const Fichero &Elegido(uint8_t selector) { return tabla[selector % std::size(tabla)]; }
+
+const Fichero *Entrada(const QString &carpeta, const uint8_t *datos, size_t n)
+{
+    if (n == 0)
+        return nullptr;
+    // Here, not at start-up: libFuzzer's job logs go to the folder it starts in.
+    if (QDir::currentPath() != carpeta)
+        QDir::setCurrent(carpeta);
+    return &Elegido(datos[0]);
+}
 
 void PrepararAlmacen()
 {

@@ -25,6 +25,10 @@ std::span<const Fichero> Ficheros();
 // The first byte picks the file.
 const Fichero &Elegido(uint8_t selector);
 
+// The entry an input picks with its first byte, the working folder set to
+// `carpeta` first; null for an empty input.
+const Fichero *Entrada(const QString &carpeta, const uint8_t *datos, size_t n);
+
 // A fresh store and window state with the start-up values, messages silenced.
 void PrepararAlmacen();
 

@@ -5,7 +5,6 @@
 
 #include "core/almacen.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,12 +21,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t n)
 {
-    if (n == 0)
+    const fuzz::Fichero *e = fuzz::Entrada(carpeta->path(), datos, n);
+    if (!e)
         return 0;
-    // Here, not at start-up: libFuzzer's job logs go to the folder it starts in.
-    if (QDir::currentPath() != carpeta->path())
-        QDir::setCurrent(carpeta->path());
-    const fuzz::Fichero &f = fuzz::Elegido(datos[0]);
+    const fuzz::Fichero &f = *e;
     const QString ruta = carpeta->filePath(QString::fromLatin1(f.nombre));
     {
         QFile q(ruta);
