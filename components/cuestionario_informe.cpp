@@ -146,16 +146,23 @@ bool InformeDosPaginas(const InformeCuestionario &inf, bool aDisco, const std::f
     return true;
 }
 
-bool GuardarResultado(QWidget *padre, const std::string &alumno, const Informe &informe)
+bool GuardarLineas(QWidget *padre, const std::string &alumno, const std::vector<std::string> &lineas)
 {
     const QString ruta = dialogoGuardar()(padre, NombreFicheroSugerido(ATexto(alumno)));
-    if (ruta.isEmpty()) {
-        MostrarMensaje(QStringLiteral("El resultado no se ha guardado."));
+    if (ruta.isEmpty())
         return false;
-    }
+    GuardarInforme(ruta, lineas);
+    return true;
+}
+
+bool GuardarResultado(QWidget *padre, const std::string &alumno, const Informe &informe)
+{
     std::vector<std::string> lineas;
     for (int k = 1; k <= informe.Num(); ++k)
         lineas.push_back(informe[k].str());
-    GuardarInforme(ruta, lineas);
+    if (!GuardarLineas(padre, alumno, lineas)) {
+        MostrarMensaje(QStringLiteral("El resultado no se ha guardado."));
+        return false;
+    }
     return true;
 }

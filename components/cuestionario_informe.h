@@ -33,3 +33,6 @@ bool InformeDosPaginas(const InformeCuestionario &inf, bool aDisco, const std::f
 // The report's lines from 1 saved as the result of `alumno`, in a file
 // chosen in the save dialog; true only once the file is written whole.
 bool GuardarResultado(QWidget *padre, const std::string &alumno, const Informe &informe);
+// The same for lines already made; a cancelled dialog writes nothing and
+// says nothing.
+bool GuardarLineas(QWidget *padre, const std::string &alumno, const std::vector<std::string> &lineas);

@@ -40,8 +40,8 @@ struct Almacen {
     TTablaLineas LineasFP2, FamiliasFP2;
     int32_t NumLineasFP2 = 0, NumFamiliasFP2 = 0;
     Tabla<int32_t, 1, 1100> LineaFamiliaFP, LineaFamiliaFP2;
-    // Grado superior headings before the applied-arts families.
-    int32_t NumFamiliasComunes = 0;
+    // Grado superior and grado medio headings before the applied-arts families.
+    int32_t NumFamiliasComunes = 0, NumFamiliasComunesGM = 0;
     // The icon of the last family heading drawn: rows between headings take it.
     int32_t IconoFamiliaAnterior = 0;
     TTablaLineas LineasRequisitosFP;
@@ -52,6 +52,9 @@ struct Almacen {
     int32_t NumLineasActividades = 0;
     TTablaLineas LineasInforma;
     int32_t NumLineasInforma = 0;
+    // FPS: per FP grado superior title, the degrees it leads to.
+    TTablaLineas LineasFPS;
+    int32_t NumLineasFPS = 0;
     TTablaLineas LineasFPIP;
     int32_t NumLineasFPIP = 0;
     TTablaLineas LineasIPModulos;

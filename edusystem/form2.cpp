@@ -1,13 +1,314 @@
 #include "edusystem/form2.h"
 
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "edusystem/area_cuestionario_estudios.h"
+#include "edusystem/datos_educacion.h"
+#include "shell/controles.h"
+#include "shell/impresion.h"
+#include "shell/impresion_texto.h"
+#include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
 QPointer<TForm2> Form2;
+
+namespace {
+
+QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setGeometry(r);
+    return f;
+}
+
+} // namespace
+
+const std::map<int, TemaAyuda> &TemasAyudaEducacion()
+{
+    static const std::map<int, TemaAyuda> temas = {
+        {1, {0, 185, 186, 187, 0, 0, 0, 0}},
+        {9, {192, 193, 194, 195, 196, 0, 197, 198}},
+        {12, {245, 246, 0, 0, 0, 0, 197, 198}},
+        {13, {247, 0, 0, 0, 0, 0, 0, 0}},
+        {14, {0, 248, 0, 0, 0, 0, 0, 0}},
+        {15, {0, 249, 250, 0, 0, 0, 197, 198}},
+        {16, {0, 251, 0, 0, 0, 0, 0, 0}},
+        {17, {255, 0, 0, 0, 0, 0, 197, 198}},
+        {19, {258, 259, 0, 0, 0, 0, 0, 0}},
+        {22, {260, 261, 262, 0, 0, 0, 0, 0}},
+        {31, {207, 208, 209, 210, 211, 212, 0, 0}},
+        {32, {213, 214, 215, 216, 217, 218, 219, 220}},
+        {20, {22, 23, 24, 25, 26, 27, 28, 0}},
+    };
+    return temas;
+}
 
 TForm2::TForm2(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form2", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Educacion.Poner(this, this);
+
+    PanelItiner = new QWidget(this);
+    PanelItiner->setObjectName(QStringLiteral("PanelItiner"));
+    PanelItiner->setGeometry(0, 0, 1024, 768);
+    PanelItiner->setMouseTracking(true);
+    degradeIti = Rotulo(PanelItiner, "degradeIti", {0, 0, 1024, 768});
+    degradeIti->setAutoFillBackground(true);
+    degradeIti->setMouseTracking(true);
+    degradeIti->installEventFilter(this);
+    TilIzq = Rotulo(PanelItiner, "TilIzq", {0, 0, 23, 768});
+    TilDer = Rotulo(PanelItiner, "TilDer", {1001, 0, 23, 768});
+
+    LabelAno = Rotulo(PanelItiner, "LabelAno", {225, 200, 500, 130});
+    LabelAno->setAlignment(Qt::AlignCenter);
+    QFont ano(QStringLiteral("Comic Sans MS"));
+    ano.setPixelSize(48);
+    LabelAno->setFont(ano);
+    SombraOscura(LabelAno);
+    LabelAno2 = Rotulo(PanelItiner, "LabelAno2", {225, 350, 500, 30});
+    LabelAno2->setAlignment(Qt::AlignCenter);
+    QFont centro(QStringLiteral("Comic Sans MS"));
+    centro.setPixelSize(21);
+    centro.setBold(true);
+    LabelAno2->setFont(centro);
+    SombraOscura(LabelAno2);
+
+    PanelMenu = Panel(PanelItiner, "PanelMenu", {80, 64, 180, 209});
+    botCuestio = Boton(PanelMenu, "botCuestio", {15, 9, 150, 37});
+    BotItinerarios = Boton(PanelMenu, "BotItinerarios", {15, 54, 150, 37});
+    BotExplica = Boton(PanelMenu, "BotExplica", {15, 99, 150, 37});
+    BitAcabarLogse = Boton(PanelMenu, "BitAcabarLogse", {15, 157, 150, 37});
+    botCuestio->hide();
+    for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
+        b->installEventFilter(this);
+
+    PanelMenu2 = Panel(PanelItiner, "PanelMenu2", {240, 64, 400, 160});
+    PanelMenu2->hide();
+    BotCuestio1 = Boton(PanelMenu2, "BotCuestio1", {12, 10, 376, 40});
+    BotCuestio2 = Boton(PanelMenu2, "BotCuestio2", {12, 60, 376, 40});
+    BotCuestio3 = Boton(PanelMenu2, "BotCuestio3", {12, 110, 376, 40});
+
+    Cuestionario = new AreaCuestionarioEstudios(PanelItiner, this);
+
+    // Wide enough for a 26-character help line beside the girl.
+    payuda = Panel(PanelItiner, "payuda", {40, 336, 300, 305});
+    payuda->setAutoFillBackground(true);
+    payuda->hide();
+    const int ys[8] = {12, 36, 60, 83, 107, 134, 161, 188};
+    for (int k = 0; k < 8; ++k) {
+        const int x = k < 5 ? 29 : 82;
+        LabelAyu[k] = Rotulo(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                             {x, ys[k], 300 - x - 4, 22});
+    }
+    chica = Rotulo(payuda, "chica", {0, 160, 72, 136});
+    Ayuda = new AyudaTecleada(payuda, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 26, TemasAyudaEducacion(),
+                              this);
+
+    // Esc is the window's before any control sees it.
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, Protegido([this] { FormKeyDown(Qt::Key_Escape); }));
+
+    connect(BitAcabarLogse, &QPushButton::clicked, this, Protegido(this, &TForm2::BitAcabarLogseClick));
+    connect(BotItinerarios, &QPushButton::clicked, this, Protegido(this, &TForm2::BotItinerariosClick));
+    auto entrar = [this](void (AreaCuestionarioEstudios::*entrada)()) {
+        return Protegido([this, entrada] {
+            botCuestio->setEnabled(false);
+            for (QWidget *w : std::initializer_list<QWidget *>{BotItinerarios, BotExplica, PanelMenu2, BitAcabarLogse})
+                w->hide();
+            PanelItiner->show();
+            (Cuestionario->*entrada)();
+        });
+    };
+    connect(BotCuestio1, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio1Click));
+    connect(BotCuestio3, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio3Click));
+    connect(BotCuestio2, &QPushButton::clicked, Cuestionario,
+            Protegido(Cuestionario, &AreaCuestionarioEstudios::BotCuestio2Click));
 }
 
-void TForm2::FormCreate() { setWindowTitle(TituloPrograma()); }
+void TForm2::FormCreate()
+{
+    Almacen &a = almacen();
+    setFixedSize(1024, 768);
+    move(0, 0);
+    if (a.SinAnimacion && screen())
+        move(screen()->geometry().center() - rect().center());
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setCursor(Qt::PointingHandCursor);
+    RellenarFondo(degradeIti, inicio().BmpSuelo);
+    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
+    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    LabelAno->setText(Texto(175) + QLatin1Char('\n') + QStringLiteral("2010-2011"));
+    const std::string centro = QuitaBlancos(a.NombreCentro);
+    AjustarRotuloCentro(LabelAno2, centro);
+    LabelAno2->setText(ATexto(centro));
+
+    CargarDatosEducacion();
+    if (a.Abortar)
+        return;
+    // Without the grado medio places the window still works on what loaded.
+    CargarRegistrosGradoMedio();
+    Cuestionario->ModoCuestionario = false;
+    Cuestionario->CuestionarioAcabado = false;
+    Cuestionario->AvisoRevisar = true;
+}
+
+void TForm2::CargarDatosEducacion()
+{
+    Almacen &a = almacen();
+    a.ModoCuestionarioGM = false;
+    PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
+    PanelItiner->setGeometry(rect());
+    degradeIti->setGeometry(PanelItiner->rect());
+    degradeIti->lower();
+    ponerColores();
+
+    CargarFicherosEducacion();
+    if (a.Abortar)
+        return;
+
+    setWindowTitle(TituloPrograma());
+    BotItinerarios->setText(Texto(21));
+    botCuestio->setText(Texto(52));
+    BitAcabarLogse->setText(Texto(82));
+    BotExplica->setText(Texto(263));
+    BotCuestio1->setText(Texto(76));
+    BotCuestio2->setText(Texto(77));
+    BotCuestio3->setText(Texto(91));
+    BotCuestio1->setToolTip(Texto(3));
+    BotCuestio2->setToolTip(Texto(4));
+    BotCuestio3->setToolTip(Texto(75));
+    const QFont menu = Fuente("Times New Roman", 13 + a.AjusteFuente);
+    for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
+        b->setFont(menu);
+    const QFont menu2 = Fuente("Times New Roman", 11 + a.AjusteFuente, true);
+    for (QPushButton *b : {BotCuestio1, BotCuestio2, BotCuestio3})
+        b->setFont(menu2);
+    for (QPushButton *b : findChildren<QPushButton *>())
+        if (b->styleSheet().isEmpty())
+            b->setStyleSheet(QStringLiteral("color: navy;"));
+    Cuestionario->PonerTextos();
+}
+
+void TForm2::ponerColores()
+{
+    const ValoresInicio &in = inicio();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, in.ColorFondoLista);
+    setPalette(pal);
+    QPalette fondo = degradeIti->palette();
+    fondo.setColor(QPalette::Window, in.ColorFondoLista);
+    degradeIti->setPalette(fondo);
+    const QString rotulo = in.ColorRotulo.isValid() ? in.ColorRotulo.name() : QStringLiteral("#ffff00");
+    LabelAno->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
+    LabelAno2->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
+    for (QWidget *w : std::initializer_list<QWidget *>{PanelMenu, PanelMenu2, payuda})
+        w->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(w->objectName(), in.ColorFondoPanel.name()));
+}
+
+void TForm2::FormActivate()
+{
+    if (!botCuestio->isHidden())
+        MostrarAyuda(1);
+}
+
+void TForm2::mostrarMenu(bool cuestionarios)
+{
+    Ayuda->Parar();
+    payuda->hide();
+    PanelMenu->show();
+    PanelMenu2->hide();
+    botCuestio->setVisible(cuestionarios);
+    botCuestio->setEnabled(true);
+    BotItinerarios->setVisible(!cuestionarios);
+    BotExplica->setVisible(!cuestionarios);
+    BitAcabarLogse->show();
+    PanelItiner->setGeometry(rect());
+    degradeIti->setGeometry(PanelItiner->rect());
+}
+
+void TForm2::EntrarItinerarios() { mostrarMenu(false); }
+
+void TForm2::EntrarCuestionario()
+{
+    mostrarMenu(true);
+    FormActivate();
+}
+
+void TForm2::BotItinerariosClick()
+{
+    // The schema is drawn on this surface; until then the menu stays.
+}
+
+void TForm2::MostrarAyuda(int tema)
+{
+    payuda->raise();
+    Ayuda->MostrarAyuda(tema);
+}
+
+void TForm2::RellenarAyuda(int tema) { Ayuda->RellenarAyuda(tema); }
+
+void TForm2::BitAcabarLogseClick()
+{
+    Ayuda->Parar();
+    payuda->hide();
+    PanelItiner->setGeometry(rect());
+    VolverDeSeccion();
+    hide();
+}
+
+void TForm2::FormKeyDown(int tecla)
+{
+    if (tecla == Qt::Key_Escape)
+        Cuestionario->Escape();
+}
+
+bool TForm2::ImprimirListaTexto(const std::vector<std::string> &lineas)
+{
+    if (!ConfirmarImpresion(this))
+        return false;
+    std::vector<std::string> cortadas;
+    for (const std::string &l : lineas)
+        cortadas.push_back(l.substr(0, std::min(l.size(), size_t(60))));
+    ImprimirLineasTexto(ImpresoraActual(), cortadas, 0, true);
+    return true;
+}
+
+void TForm2::closeEvent(QCloseEvent *e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TForm2::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Enter) {
+        if (o == botCuestio)
+            PanelMenu2->show();
+        else if (o == BotItinerarios || o == BitAcabarLogse)
+            PanelMenu2->hide();
+    }
+    if (o == degradeIti && e->type() == QEvent::MouseMove)
+        Cuestionario->LabelAviso->hide();
+    return QWidget::eventFilter(o, e);
+}

@@ -1,20 +1,67 @@
 #pragma once
+// The education-system window: one 1024x768 surface with its menu, the help
+// typewriter and the study questionnaire (the schema of the education
+// system will share the surface).
 
+#include "shell/rutinas_ventana.h"
 #include "shell/secciones.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class AreaCuestionarioEstudios;
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class TForm2 : public QWidget, public EntradasEducacion {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *padre = nullptr);
     void FormCreate();
+    void CargarDatosEducacion();
+    void FormActivate() override;
 
-    // Not built yet: the window opens empty.
-    void EntrarItinerarios() override {}
-    void EntrarCuestionario() override {}
-    void BotItinerariosClick() override {}
+    // Ways in: door 4 (schema and explanation), door 9 and the assistant
+    // (questionnaires).
+    void EntrarItinerarios() override;
+    void EntrarCuestionario() override;
+    void BotItinerariosClick() override;
+
+    void MostrarAyuda(int tema);
+    void RellenarAyuda(int tema);
+    void BitAcabarLogseClick();
+    void FormKeyDown(int tecla);
+
+    // This window's plain-text printer: lines 1.. of the list, each cut to
+    // 60 characters, after its print dialog. False when cancelled.
+    bool ImprimirListaTexto(const std::vector<std::string> &lineas);
+
+    QWidget *PanelItiner;
+    QLabel *degradeIti, *TilIzq, *TilDer, *LabelAno, *LabelAno2;
+    QFrame *PanelMenu, *PanelMenu2;
+    QPushButton *botCuestio, *BotItinerarios, *BotExplica, *BitAcabarLogse;
+    QPushButton *BotCuestio1, *BotCuestio2, *BotCuestio3;
+    QFrame *payuda;
+    QLabel *LabelAyu[8];
+    QLabel *chica;
+    AyudaTecleada *Ayuda;
+    AreaCuestionarioEstudios *Cuestionario;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void ponerColores();
+    void mostrarMenu(bool cuestionarios);
 };
 
 extern QPointer<TForm2> Form2;
+
+// This window's help topics: the caption of each of the eight lines.
+const std::map<int, TemaAyuda> &TemasAyudaEducacion();

@@ -34,12 +34,6 @@ QPointer<TForm1> Form1;
 
 namespace {
 
-DialogoImpresion &dialogoImpresion()
-{
-    static DialogoImpresion d = [](QWidget *padre) { return DialogoImprimir(padre); };
-    return d;
-}
-
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
 {
     auto *l = new QLabel(padre);
@@ -49,15 +43,6 @@ QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
 }
 
 } // namespace
-
-bool ConfirmarImpresion(QWidget *padre) { return dialogoImpresion()(padre); }
-
-DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d)
-{
-    DialogoImpresion anterior = dialogoImpresion();
-    dialogoImpresion() = std::move(d);
-    return anterior;
-}
 
 void AbrirAccesoUniversidad(AccesoUniversidad panel)
 {
@@ -322,8 +307,7 @@ void TForm1::CerrarAreas()
     a.ModoImprimir = a.ModoRegionesImpresion = a.ModoPoblaciones = false;
     a.CarreraDesdeLista = a.TituloDesdeReja = false;
 
-    Ayuda->Timer().stop();
-    a.PasoAyuda = 0;
+    Ayuda->Parar();
     payuda->hide();
     OcultarMapaEstrellas();
 

@@ -3,6 +3,7 @@
 // the university studies, FP grado superior and the questionnaires take
 // turns. Each area lives in its own file; this is the frame they share.
 
+#include "shell/impresion.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/secciones.h"
 
@@ -88,8 +89,3 @@ const std::map<int, TemaAyuda> &TemasAyudaInfo();
 // The university-access window, opened at one of its panels.
 enum class AccesoUniversidad { Selectividad, Ponderacion, PasarelaFP };
 void AbrirAccesoUniversidad(AccesoUniversidad panel);
-
-// The window's print dialog; true when confirmed. Tests replace it.
-bool ConfirmarImpresion(QWidget *padre);
-using DialogoImpresion = std::function<bool(QWidget *)>;
-DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d);

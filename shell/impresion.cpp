@@ -360,3 +360,22 @@ void PaginaImpresora::Rectangulo(const QRect &r) { d_->pintor.drawRect(r); }
 void PaginaImpresora::Elipse(const QRect &r) { d_->pintor.drawEllipse(r); }
 
 void PaginaImpresora::Imagen(const QRect &r, const QImage &img) { d_->pintor.drawImage(r, img); }
+
+namespace {
+
+DialogoImpresion &dialogoImpresion()
+{
+    static DialogoImpresion d = [](QWidget *padre) { return DialogoImprimir(padre); };
+    return d;
+}
+
+} // namespace
+
+bool ConfirmarImpresion(QWidget *padre) { return dialogoImpresion()(padre); }
+
+DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d)
+{
+    DialogoImpresion anterior = dialogoImpresion();
+    dialogoImpresion() = std::move(d);
+    return anterior;
+}

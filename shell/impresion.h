@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -80,6 +82,12 @@ QPrinter &ImpresoraActual();
 
 // Qt's own print dialog on the current printer; false when cancelled.
 bool DialogoImprimir(QWidget *padre);
+
+// The print dialog every window asks before it prints; true when confirmed.
+// Qt's dialog unless a test put its own in.
+bool ConfirmarImpresion(QWidget *padre);
+using DialogoImpresion = std::function<bool(QWidget *)>;
+DialogoImpresion InstalarDialogoImpresion(DialogoImpresion d);
 
 // A page backed by a QPrinter (a real printer or a PDF file).
 class PaginaImpresora : public PaginaImpresion {

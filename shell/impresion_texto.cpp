@@ -16,18 +16,21 @@ QString LineaNumeroPagina(int pagina)
     return QString(29, QLatin1Char(' ')) + QLatin1Char('-') + QString::number(pagina) + QLatin1Char('-');
 }
 
-std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, int negritas, int lineasPorPagina)
+std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, int negritas, int lineasPorPagina,
+                                      bool llano)
 {
     // A page must hold its number block and at least one line.
     lineasPorPagina = std::max(lineasPorPagina, 4);
     std::vector<PaginaTexto> paginas(1);
     const int n = int(lineas.size());
     paginas.back().push_back({});
+    if (llano)
+        paginas.back().push_back({});
     paginas.back().push_back({n > 54 ? LineaNumeroPagina(1) : QString()});
     paginas.back().push_back({});
     for (int i = 1; i <= n; ++i) {
         const std::string &l = lineas[size_t(i - 1)];
-        const bool negrita = i <= negritas || Copia(l, 1, 10).find('-') != std::string_view::npos;
+        const bool negrita = !llano && (i <= negritas || Copia(l, 1, 10).find('-') != std::string_view::npos);
         paginas.back().push_back({QString(8, QLatin1Char(' ')) + ATexto(l), negrita});
         // The device turns the page after its last line; the next page gets
         // its number only when a line is still to come.
@@ -42,7 +45,7 @@ std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, in
     return paginas;
 }
 
-void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &lineas, int negritas)
+void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &lineas, int negritas, bool llano)
 {
     impresora.setPageOrientation(QPageLayout::Portrait);
     QFont normal(QStringLiteral("Courier New"));
@@ -58,7 +61,7 @@ void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &li
     const double alto = m.lineSpacing();
     const double pagina = impresora.pageRect(QPrinter::DevicePixel).height();
     const int porPagina = std::max(1, int(std::floor(pagina / alto)));
-    const std::vector<PaginaTexto> paginas = PaginasTexto(lineas, negritas, porPagina);
+    const std::vector<PaginaTexto> paginas = PaginasTexto(lineas, negritas, porPagina, llano);
     for (size_t k = 0; k < paginas.size(); ++k) {
         if (k > 0 && !impresora.newPage()) {
             p.end();

@@ -27,7 +27,9 @@ QString LineaNumeroPagina(int pagina);
 // (54 lines or fewer) starts with an empty line, its number line and an
 // empty line; a line is bold when it is one of the first `negritas` or when
 // its first 10 characters hold a "-". Each line is indented by 8 blanks.
-std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, int negritas, int lineasPorPagina);
+// A plain printout has two empty lines at the top and no bold line.
+std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, int negritas, int lineasPorPagina,
+                                      bool llano = false);
 
 // Lines 1..n of the table, or of the shared print list LineasImpresion while
 // ModoImprimir is set, with `negritas` bold leading lines. `confirmar` is the
@@ -35,4 +37,5 @@ std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, in
 // printed.
 bool ImprimirListaTexto(const TTablaLineas &tabla, int n, int negritas, const std::function<bool()> &confirmar);
 // The same from lines already chosen (line 1 first), on the given printer.
-void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &lineas, int negritas);
+void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &lineas, int negritas,
+                         bool llano = false);

@@ -92,14 +92,11 @@ void AyudaTecleada::RellenarAyuda(int tema)
 
 void AyudaTecleada::TimerAyudaTimer()
 {
-    Almacen &a = almacen();
-    a.PasoAyuda = a.PasoAyuda + 1;
-    if (a.PasoAyuda > 8) {
-        timer_.stop();
-        a.PasoAyuda = 0;
+    if (++paso_ > 8) {
+        Parar();
         return;
     }
-    const int k = a.PasoAyuda;
+    const int k = paso_;
     int espera = 0;
     if (k - 1 < etiquetas_.size())
         etiquetas_[k - 1]->setText(lineas_[size_t(k - 1)]);

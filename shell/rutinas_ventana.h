@@ -53,6 +53,14 @@ public:
     void TimerAyudaTimer();
 
     QTimer &Timer() { return timer_; }
+    // The line the typewriter is at (0 when idle); each panel keeps its own,
+    // so two panels typing at once never skip each other's lines.
+    int Paso() const { return paso_; }
+    void Parar()
+    {
+        timer_.stop();
+        paso_ = 0;
+    }
     const std::array<QString, 8> &Lineas() const { return lineas_; }
 
 private:
@@ -62,6 +70,7 @@ private:
     int largo_;
     std::map<int, TemaAyuda> temas_;
     std::array<QString, 8> lineas_;
+    int paso_ = 0;
     QTimer timer_;
 };
 

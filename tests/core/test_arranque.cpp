@@ -8,6 +8,9 @@
 #include "tests/comun/sustituto.h"
 #include "tests/startscreen/carpeta_inicio.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -134,6 +137,12 @@ private slots:
         QFETCH(QSize, tamano);
         QFETCH(QString, titulo);
         CarpetaPrueba carpeta;
+        // The shipped data files, so that every window loads what it reads.
+        const QDir conjunto(QString::fromLocal8Bit(qgetenv("RUMBORA_CARPETA")));
+        QVERIFY(conjunto.exists());
+        for (const QFileInfo &f : conjunto.entryInfoList(QDir::Files))
+            if (!f.isExecutable())
+                QVERIFY(QFile::copy(f.filePath(), carpeta.ruta(f.fileName())));
         // The start screen reads the centre's name and the captions itself.
         const OrigenAjustes origen = EscribirFicherosInicio(
             carpeta, {{{338, "Programa de Rumboraci\xf3n -"}}, {}, QStringLiteral("IES Norte"), {}});

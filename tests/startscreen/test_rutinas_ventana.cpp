@@ -101,16 +101,16 @@ private slots:
             for (QLabel *e : l)
                 QVERIFY(e->text().isEmpty());
         }
-        while (almacen().PasoAyuda < 8) {
+        while (ayuda.Paso() < 8) {
             ayuda.TimerAyudaTimer();
-            const int k = almacen().PasoAyuda;
+            const int k = ayuda.Paso();
             // A new picture of the girl every tick.
             QCOMPARE(inicio().BmpFotograma.pixelColor(0, 0), QColor((k - 1) * 30, 0, 0));
         }
         QVERIFY(ayuda.Timer().isActive());
         ayuda.TimerAyudaTimer();
         QVERIFY(!ayuda.Timer().isActive());
-        QCOMPARE(almacen().PasoAyuda, 0);
+        QCOMPARE(ayuda.Paso(), 0);
         QStringList vistos;
         for (QLabel *e : l)
             vistos << e->text();
