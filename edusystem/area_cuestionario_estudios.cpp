@@ -513,7 +513,7 @@ bool AreaCuestionarioEstudios::Escape()
         AcabarEsCancelar = true;
         return true;
     }
-    if (AcabarEsCancelar && AcabarCues->isVisible()) {
+    if (AcabarEsCancelar && !AcabarCues->isHidden()) {
         acabarCuesClick();
         return true;
     }
