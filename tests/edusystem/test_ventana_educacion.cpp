@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -238,6 +239,9 @@ private slots:
         QCOMPARE(v.c().Gcuestio->rowCount(), 38);
         QVERIFY(v.f.BitAcabarLogse->isHidden());
         QCOMPARE(v.f.Ayuda->Lineas()[0], QStringLiteral("C207"));
+        for (int i = 0; i < 8; ++i)
+            v.f.Ayuda->TimerAyudaTimer();
+        QCOMPARE(v.f.LabelAyu[5]->text(), QStringLiteral("C212"));
         Contestar(v.c());
         QCOMPARE(v.c().Gcuestio->item(35, 1)->text(), QStringLiteral("C139"));
         QCOMPARE(v.c().Gcuestio->item(35, 2)->text(), QStringLiteral("***"));
