@@ -199,7 +199,7 @@ Tprofe::Tprofe(QWidget *padre) : QWidget(padre), d_(std::make_unique<DatosProfes
     ListSel = Lista(this, "ListSel", {272, 211, 449, 306});
     ListSel->setSelectionMode(QAbstractItemView::MultiSelection);
     ListSel->setItemDelegate(new DibujoFilas(30, ListSel));
-    ListSel->setFont(Fuente("Comic Sans MS", 11));
+    ListSel->setFont(Fuente("Comic Sans MS", 13));
     ListSel->hide();
 
     PanelResul = new QFrame(this);
@@ -242,8 +242,9 @@ Tprofe::Tprofe(QWidget *padre) : QWidget(padre), d_(std::make_unique<DatosProfes
     ListTit->viewport()->installEventFilter(this);
     ListTit->viewport()->setCursor(Qt::PointingHandCursor);
     ListTit->hide();
-    BotImp = BotonOculto(PanelResul, "BotImp", {176, 414, 130, 33});
-    BotAcabar = Boton(PanelResul, "BotAcabar", {344, 414, 130, 33});
+    // Clear of the activity professions, which stand out of the panel below.
+    BotImp = BotonOculto(PanelResul, "BotImp", {60, 414, 130, 33});
+    BotAcabar = Boton(PanelResul, "BotAcabar", {230, 414, 130, 33});
     // Beside the activities list, where it covers none of their names.
     ListResProf = Lista(this, "ListResProf", {636, 392, 249, 153});
     ListResProf->setFont(Fuente("Arial", 9));
@@ -297,7 +298,8 @@ void Tprofe::FormCreate()
     Colorear(PanelResul, v.ColorFondoPanel);
     Colorear(ListResulProf, v.ColorFondoLista);
     Colorear(ListResulAct, v.ColorFondoLista);
-    Colorear(ListTit, v.ColorFondoClaro);
+    // The skin paints text boxes white.
+    ListTit->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(v.ColorFondoClaro.name()));
     Colorear(ListResProf, v.ColorFondoClaro);
     setWindowTitle(TituloPrograma());
 
