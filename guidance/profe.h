@@ -95,7 +95,7 @@ private:
     int pasoFrase_ = -2, altoFrase_ = 0, arribaFrase_ = 0;
     int paginaActual_ = 0;
     Paginas paginas_;
-    std::vector<std::vector<int>> elegidas_;
+    std::vector<std::vector<int>> elegidas_ = std::vector<std::vector<int>>(MaxPaginas + 1);
     std::vector<int> finales_;
     bool eleccionFinal_ = false;
     std::vector<ActividadPuntuada> actividades_;

@@ -136,6 +136,24 @@ private slots:
             QSKIP("RUMBORA_CARPETA is not set");
     }
 
+    // A missing file is the error box at creation; the window still opens
+    // and leads nowhere without sentences.
+    void sinFicheros()
+    {
+        CarpetaPrueba c;
+        Tprofe v;
+        QVERIFY(!EjecutarProtegido([&] { v.FormCreate(); }));
+        QCOMPARE(c.errores.size(), 1);
+        QVERIFY2(c.errores.first().contains(QStringLiteral("FRACORTAS")), qPrintable(c.errores.first()));
+        v.BotCuestioClick();
+        v.botSiClick();
+        v.BotFraSigClick();
+        v.BotFraRetClick();
+        v.BotFraSigClick();
+        QCOMPARE(v.PaginaActual(), 0);
+        QCOMPARE(v.ListCues->count(), 0);
+    }
+
     void primeraParte()
     {
         Ventana w;
