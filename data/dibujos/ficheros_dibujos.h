@@ -47,6 +47,9 @@ inline constexpr Dibujo kDibujos[] = {
     {"rotulon.bmp", 97, 57, true},
     {"heli.bmp", 105, 33, true},
     {"bocadillo.png", 195, 140, true},
+    // Back and forward arrows of the questionnaire steppers.
+    {"flechaatras.png", 40, 40, true},
+    {"flechaadelante.png", 40, 40, true},
 };
 
 inline constexpr const char *kSonidoTecla = "tecla.wav";

@@ -21,6 +21,8 @@ QImage adornoTema();                   // imagem
 QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
 QImage bocadillo();                    // bocadillo.png
+QImage flechaAtras();                  // flechaatras.png
+QImage flechaAdelante();               // flechaadelante.png
 QImage icono(const QString &svg);      // 30 x 30 from an SVG file
 
 QByteArray wavTecla();
