@@ -344,7 +344,7 @@ QImage fotogramaChica(int n)
     return img;
 }
 
-QImage chicaRetrato()
+QImage chicaSaludando()
 {
     QImage img = lienzo(56, 134);
     QPainter p(&img);
@@ -352,7 +352,9 @@ QImage chicaRetrato()
     Pose pose;
     pose.saluda = true;
     chica(p, 26, pose);
-    return aColorClave(img);
+    return img;
 }
+
+QImage chicaRetrato() { return aColorClave(chicaSaludando()); }
 
 }  // namespace gen

@@ -12,6 +12,7 @@ bool guardarBmp(const QImage &img, const QString &ruta);
 bool guardarPng(const QImage &img, const QString &ruta);
 
 QImage chicaRetrato();                 // 56 x 134
+QImage chicaSaludando();               // the same with alpha
 QImage fotogramaChica(int n);          // 72 x 136, n = 0..7
 QImage fotogramaPuerta(int n);         // 63 x 70, n = 0..4
 QImage paredTema();                    // partem
@@ -22,6 +23,12 @@ QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
 QImage bocadillo();                    // bocadillo.png
 QImage icono(const QString &svg);      // 30 x 30 from an SVG file
+
+// the installer's window and the program's shortcut icon
+QImage tiraInstalador();               // 198 x 482
+QImage indicadorInstalador();          // 139 x 237, alpha
+QImage chicaInstalador();              // 52 x 120, alpha
+QImage iconoPrograma();                // 64 x 64, alpha
 
 QByteArray wavTecla();
 QByteArray wavMotor();
