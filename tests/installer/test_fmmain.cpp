@@ -96,6 +96,18 @@ private slots:
             qunsetenv(v);
     }
 
+    void archivoQueLeeUnzip()
+    {
+        // offsets counted from the start of the file: no complaint about leading bytes
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-tq"), instalador_});
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray salida = p.readAll();
+        QVERIFY2(p.exitCode() == 0, salida.constData());
+        QVERIFY2(salida.startsWith("No errors detected"), salida.constData());
+    }
+
     void ventanaComoSeDiseno()
     {
         nuevoHogar(true);
