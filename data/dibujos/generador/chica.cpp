@@ -344,10 +344,11 @@ QImage fotogramaChica(int n)
     return img;
 }
 
-QImage chicaSaludando()
+QImage chicaSaludando(int escala)
 {
-    QImage img = lienzo(56, 134);
+    QImage img = lienzo(56 * escala, 134 * escala);
     QPainter p(&img);
+    p.scale(escala, escala);
     p.translate(0, -1);
     Pose pose;
     pose.saluda = true;

@@ -12,7 +12,7 @@ bool guardarBmp(const QImage &img, const QString &ruta);
 bool guardarPng(const QImage &img, const QString &ruta);
 
 QImage chicaRetrato();                 // 56 x 134
-QImage chicaSaludando();               // the same with alpha
+QImage chicaSaludando(int escala = 1);  // the same with alpha, drawn `escala` times larger
 QImage fotogramaChica(int n);          // 72 x 136, n = 0..7
 QImage fotogramaPuerta(int n);         // 63 x 70, n = 0..4
 QImage paredTema();                    // partem

@@ -126,7 +126,8 @@ QImage indicadorInstalador()
 
 QImage chicaInstalador()
 {
-    const QImage chica = chicaSaludando().scaled(52, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // drawn large and reduced: finer than the 56 x 134 portrait squeezed
+    const QImage chica = chicaSaludando(4).scaled(52, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage img = lienzo(52, 120);
     QPainter p(&img);
     p.drawImage((52 - chica.width()) / 2, 120 - chica.height(), chica);
@@ -142,8 +143,8 @@ QImage iconoPrograma()
     p.setBrush(kMelocoton);
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
     // the girl's head and shoulders
-    const QImage cara = chicaSaludando().copy(0, 0, 56, 60);
-    p.drawImage(QRect(6, 6, 52, 56), cara);
+    const QImage cara = chicaSaludando(4).copy(0, 0, 224, 240);
+    p.drawImage(QRect(6, 6, 52, 56), cara.scaled(52, 56, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return img;
 }
 
