@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -275,12 +276,16 @@ private slots:
         if (dano == QStringLiteral("cortar")) {
             QVERIFY(f.resize(f.size() - 100));
         } else {
-            // the last quarter holds the deflated members, far from every header
-            const qint64 donde = f.size() - f.size() / 4;
-            QVERIFY(f.seek(donde));
-            char c = 0;
-            QVERIFY(f.getChar(&c));
-            QVERIFY(f.seek(donde) && f.putChar(char(c ^ 0x5a)));
+            // a byte well inside the program's deflated data, after its local header
+            QByteArray b = f.readAll();
+            const QByteArray nombre("rumbora10_11");
+            qsizetype datos = -1;
+            for (qsizetype i = b.indexOf(nombre); i >= 30 && datos < 0; i = b.indexOf(nombre, i + 1))
+                if (b.mid(i - 30, 4) == QByteArray("PK\x03\x04") && qFromLittleEndian<quint16>(b.constData() + i - 4) == nombre.size())
+                    datos = i + nombre.size() + qFromLittleEndian<quint16>(b.constData() + i - 2);
+            QVERIFY(datos > 0 && datos + 100000 < b.size());
+            b[datos + 100000] = char(b[datos + 100000] ^ 0x5a);
+            QVERIFY(f.seek(0) && f.write(b) == b.size());
         }
         f.close();
         auto w = ventana(copia);
