@@ -300,6 +300,25 @@ private slots:
         QVERIFY(!QFileInfo::exists(accesoMenu()));
     }
 
+    void escritorioConOtroNombre()
+    {
+        // a Spanish desktop: the folder named in the user's folder settings
+        nuevoHogar(false);
+        QVERIFY(QDir().mkpath(hogar(QStringLiteral(".config"))));
+        QVERIFY(QDir().mkdir(hogar(QStringLiteral("Escritorio"))));
+        QFile ajustes(hogar(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(ajustes.open(QIODevice::WriteOnly) && ajustes.write("XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n") > 0);
+        ajustes.close();
+        const QString archivo = hogar(QStringLiteral("pequeno.zip"));
+        QVERIFY(prueba::crearArchivo(archivo, {{"rumbora10_11", "programa", S_IFREG | 0755}, {"rumbora10_11.png", "icono"}}));
+        auto w = ventana(archivo);
+        QTest::mouseClick(w->BotSiguiente, Qt::LeftButton);
+        const QString carpeta = hogar(QStringLiteral("Rumbora10_11"));
+        QCOMPARE(avisos_.size(), 1);
+        QCOMPARE(avisos_[0].texto, instalador::MensajeFinal(carpeta, {true, true}));
+        comprobarAcceso(hogar(QStringLiteral("Escritorio/Rumbora10_11.desktop")), carpeta);
+    }
+
     void sinEscritorio()
     {
         nuevoHogar(false);
