@@ -52,6 +52,16 @@ inline constexpr Dibujo kDibujos[] = {
     {"flechaadelante.png", 40, 40, true},
 };
 
+// The icon of the program's shortcuts, in the program folder.
+inline constexpr Dibujo kIconoPrograma{"rumbora10_11.png", 64, 64, true};
+
+// The installer's own pictures, built into it (PNG with alpha).
+inline constexpr Dibujo kDibujosInstalador[] = {
+    {"tira.png", 198, 482, false},
+    {"dibujo.png", 139, 237, true},
+    {"chica.png", 52, 120, true},
+};
+
 inline constexpr const char *kSonidoTecla = "tecla.wav";
 inline constexpr const char *kSonidoMotor = "motor.wav";
 inline constexpr const char *kCarpetaPdf = "pdf";

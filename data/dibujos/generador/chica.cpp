@@ -344,15 +344,18 @@ QImage fotogramaChica(int n)
     return img;
 }
 
-QImage chicaRetrato()
+QImage chicaSaludando(int escala)
 {
-    QImage img = lienzo(56, 134);
+    QImage img = lienzo(56 * escala, 134 * escala);
     QPainter p(&img);
+    p.scale(escala, escala);
     p.translate(0, -1);
     Pose pose;
     pose.saluda = true;
     chica(p, 26, pose);
-    return aColorClave(img);
+    return img;
 }
+
+QImage chicaRetrato() { return aColorClave(chicaSaludando()); }
 
 }  // namespace gen

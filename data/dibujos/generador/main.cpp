@@ -1,5 +1,6 @@
 // Writes the pictures, sounds and weighting documents into the program folder.
 // Usage: generador_dibujos <program folder> <source folder> <universities file> [--hoja sheet.png]
+//        generador_dibujos --instalador <folder>   (the installer's pictures only)
 #include "data/dibujos/ficheros_dibujos.h"
 #include "dibujos.h"
 
@@ -147,12 +148,34 @@ QImage hojaDeContactos(const QString &carpeta)
     return hoja;
 }
 
+int dibujosInstalador(const QString &carpeta)
+{
+    const QDir salida(carpeta);
+    const std::function<QImage()> hacer[] = {gen::tiraInstalador, gen::indicadorInstalador, gen::chicaInstalador};
+    static_assert(std::size(hacer) == std::size(dibujos::kDibujosInstalador));
+    if (!QDir().mkpath(salida.path())) {
+        err << "no se puede crear " << salida.path() << "\n";
+        return 1;
+    }
+    for (size_t i = 0; i < std::size(hacer); ++i) {
+        const auto &d = dibujos::kDibujosInstalador[i];
+        const QImage img = hacer[i]();
+        if (img.size() != QSize(d.ancho, d.alto) || !gen::guardarPng(img, salida.filePath(QString::fromUtf8(d.fichero)))) {
+            err << "generador_dibujos: " << d.fichero << ": no se puede escribir\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("--instalador"))
+        return dibujosInstalador(args[2]);
     if (args.size() < 4) {
         err << "uso: generador_dibujos <carpeta programa> <carpeta fuentes> <universidades> [--hoja h.png]\n";
         return 2;
@@ -185,6 +208,10 @@ int main(int argc, char **argv)
         if (!(png ? gen::guardarPng(img, salida.filePath(nombre)) : gen::guardarBmp(img, salida.filePath(nombre))))
             falla(nombre + ": no se puede escribir");
     }
+
+    const QString icono = QString::fromUtf8(dibujos::kIconoPrograma.fichero);
+    if (!gen::guardarPng(gen::iconoPrograma(), salida.filePath(icono)))
+        falla(icono + ": no se puede escribir");
 
     // image lists of the start screen
     QList<QImage> chicas, puertas, iconos;
