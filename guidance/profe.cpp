@@ -32,12 +32,6 @@ namespace {
 
 constexpr int FilaResultados = 19;
 
-DialogoImpresionProfe &dialogoImpresion()
-{
-    static DialogoImpresionProfe d = [](QWidget *padre) { return DialogoImprimir(padre); };
-    return d;
-}
-
 PreguntaSalidaProfe &preguntaSalida()
 {
     static PreguntaSalidaProfe p = [](const QString &pregunta, const QString &segunda) {
@@ -139,13 +133,6 @@ QPushButton *BotonDibujo(QWidget *padre, const char *nombre, QRect r, const char
 }
 
 } // namespace
-
-DialogoImpresionProfe InstalarDialogoImpresionProfe(DialogoImpresionProfe d)
-{
-    DialogoImpresionProfe anterior = dialogoImpresion();
-    dialogoImpresion() = std::move(d);
-    return anterior;
-}
 
 PreguntaSalidaProfe InstalarPreguntaSalidaProfe(PreguntaSalidaProfe p)
 {
@@ -706,7 +693,7 @@ void Tprofe::BotImpClick()
     }
     Informe informe(a.LineasImpresion, a.NumLineasInforme);
     InformeProfesiones(informe, *d_, profesiones_, actividades_, a.NombreAlumno.str());
-    if (!dialogoImpresion()(this))
+    if (!ConfirmarImpresion(this))
         return;
     ImprimirLista(a.LineasImpresion, a.NumLineasInforme, false, 12);
 }

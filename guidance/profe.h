@@ -19,9 +19,7 @@ class QPushButton;
 class QTextEdit;
 class QTimer;
 
-// The print dialog and the leaving question; tests replace them.
-using DialogoImpresionProfe = std::function<bool(QWidget *)>;
-DialogoImpresionProfe InstalarDialogoImpresionProfe(DialogoImpresionProfe d);
+// The leaving question; tests replace it.
 using PreguntaSalidaProfe = std::function<bool(const QString &pregunta, const QString &segunda)>;
 PreguntaSalidaProfe InstalarPreguntaSalidaProfe(PreguntaSalidaProfe p);
 

@@ -366,7 +366,7 @@ private slots:
             n = QStringLiteral("Ana");
             return true;
         });
-        Sustituto dialogo(InstalarDialogoImpresionProfe, [](QWidget *) { return false; });
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return false; });
         v.BotImpClick();
         QVERIFY(w.errores.isEmpty());
         QCOMPARE(almacen().NumLineasInforme, 8);
@@ -381,7 +381,7 @@ private slots:
         int nombres = 0, dialogos = 0;
         {
             Sustituto nombre(InstalarPedidorNombre, [&](const QString &, QString &) { return ++nombres < 0; });
-            Sustituto dialogo(InstalarDialogoImpresionProfe, [&](QWidget *) { return ++dialogos < 0; });
+            Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++dialogos < 0; });
             v.BotImpClick();
         }
         QCOMPARE(nombres, 1);
@@ -396,7 +396,7 @@ private slots:
             n = QStringLiteral("Ana Pérez");
             return true;
         });
-        Sustituto dialogo(InstalarDialogoImpresionProfe, [&](QWidget *) { return ++dialogos > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++dialogos > 0; });
         // The second activity hovered on screen: the report still lists the first's.
         v.ListResulActMouseMove(YFila(3));
         v.BotImpClick();
