@@ -129,6 +129,8 @@ void MostrarSeccion(const Enlace<I> &e)
         i->FormActivate();
 }
 
-// Back from a section window: to the assistant while the student came from
-// it, else to the start screen (shown and brought to the front).
+// Back from a section window, the one rule of every way out: to the
+// assistant while the student came from it, to the education-system window
+// when one of its schema's links opened the section, else to the start
+// screen (shown and brought to the front).
 void VolverDeSeccion();

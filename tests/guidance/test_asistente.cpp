@@ -190,6 +190,46 @@ private slots:
         QVERIFY(puertas.isVisible());
     }
 
+    void unaReglaParaVolver_data()
+    {
+        QTest::addColumn<bool>("asistente");
+        QTest::addColumn<bool>("contextual");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("desde las puertas") << false << false << "inicio";
+        QTest::newRow("desde el asistente") << true << false << "asistente";
+        QTest::newRow("el asistente manda") << true << true << "asistente";
+        QTest::newRow("desde un enlace del esquema") << false << true << "educacion";
+    }
+    void unaReglaParaVolver()
+    {
+        QFETCH(bool, asistente);
+        QFETCH(bool, contextual);
+        QFETCH(QString, visible);
+        CarpetaPrueba c;
+        Secciones s;
+        QWidget puertas, ayudante;
+        struct Inicio : EntradasInicio {
+            void MostrarInicio() override {}
+            void Terminar() override {}
+            const TImageList &ImagenesChica() const override { return l; }
+            const TImageList &ImagenesIconos() const override { return l; }
+            TImageList l;
+        } inicio;
+        struct Asistente : EntradaSimple {
+        } entradas;
+        secciones().Inicio.Poner(&puertas, &inicio);
+        secciones().Asistente.Poner(&ayudante, &entradas);
+        almacen().DesdeAsistente = asistente;
+        almacen().DesdeContextual = contextual;
+        VolverDeSeccion();
+        const QMap<QString, QWidget *> ventanas = {
+            {"inicio", &puertas}, {"asistente", &ayudante}, {"educacion", &s.educacion}};
+        for (auto v = ventanas.begin(); v != ventanas.end(); ++v)
+            QCOMPARE(v.value()->isVisible(), v.key() == visible);
+        // Back from the schema's link once: the next way out goes on as usual.
+        QCOMPARE(almacen().DesdeContextual, contextual && asistente);
+    }
+
     void paneles()
     {
         CarpetaPrueba c;
