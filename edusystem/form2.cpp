@@ -129,19 +129,22 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
 
     connect(BitAcabarLogse, &QPushButton::clicked, this, Protegido(this, &TForm2::BitAcabarLogseClick));
     connect(BotItinerarios, &QPushButton::clicked, this, Protegido(this, &TForm2::BotItinerariosClick));
-    auto entrar = [this](void (AreaCuestionarioEstudios::*entrada)()) {
-        return Protegido([this, entrada] {
-            botCuestio->setEnabled(false);
-            for (QWidget *w : std::initializer_list<QWidget *>{BotItinerarios, BotExplica, PanelMenu2, BitAcabarLogse})
-                w->hide();
-            PanelItiner->show();
-            (Cuestionario->*entrada)();
-        });
-    };
-    connect(BotCuestio1, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio1Click));
-    connect(BotCuestio3, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio3Click));
+    connect(BotCuestio1, &QPushButton::clicked, this, Protegido([this] { abrirCuestionario(false); }));
+    connect(BotCuestio3, &QPushButton::clicked, this, Protegido([this] { abrirCuestionario(true); }));
     connect(BotCuestio2, &QPushButton::clicked, Cuestionario,
             Protegido(Cuestionario, &AreaCuestionarioEstudios::BotCuestio2Click));
+}
+
+void TForm2::abrirCuestionario(bool corto)
+{
+    botCuestio->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{BotItinerarios, BotExplica, PanelMenu2, BitAcabarLogse})
+        w->hide();
+    PanelItiner->show();
+    if (corto)
+        Cuestionario->BotCuestio3Click();
+    else
+        Cuestionario->BotCuestio1Click();
 }
 
 void TForm2::FormCreate()
