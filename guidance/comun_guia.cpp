@@ -58,6 +58,17 @@ void SalirDeVentana(QWidget *ventana, OrdenSalida orden)
     VolverDeSeccion();
 }
 
+void Pintar(QWidget *w, const QColor &fondo, const QColor &letra)
+{
+    QString regla;
+    if (fondo.isValid())
+        regla += QStringLiteral("background: %1;").arg(fondo.name());
+    if (letra.isValid())
+        regla += QStringLiteral(" color: %1;").arg(letra.name());
+    if (!regla.isEmpty())
+        w->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(w->objectName(), regla));
+}
+
 DibujoFilaIcono::DibujoFilaIcono(std::vector<int> iconos, int alto, QObject *padre)
     : QStyledItemDelegate(padre), iconos_(std::move(iconos)), alto_(alto)
 {

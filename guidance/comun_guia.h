@@ -3,6 +3,7 @@
 // dialog and the catalogue's layout choice (seams that tests replace), the
 // way out of a window, and lists of rows with an icon of the start screen.
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -25,6 +26,11 @@ EleccionDisposicion InstalarEleccionDisposicion(EleccionDisposicion e);
 // the start screen. The windows differ in which of the first two wins.
 enum class OrdenSalida { ContextualPrimero, AsistentePrimero, SinContextual };
 void SalirDeVentana(QWidget *ventana, OrdenSalida orden);
+
+// A control's background (and text colour when given) through the style
+// sheet, which the skin would otherwise paint over; an invalid colour keeps
+// the skin's.
+void Pintar(QWidget *w, const QColor &fondo, const QColor &letra = {});
 
 // Rows with an icon of the start screen's list icons at (2, 0) and their
 // text at (35, 2); row k uses iconos[k].

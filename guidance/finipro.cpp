@@ -54,6 +54,18 @@ QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
     return l;
 }
 
+class FilaDeAlto : public QStyledItemDelegate {
+public:
+    FilaDeAlto(int alto, QObject *padre) : QStyledItemDelegate(padre), alto_(alto) {}
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(op, i).width(), alto_};
+    }
+
+private:
+    int alto_;
+};
+
 // Family headings (three blanks in front) in maroon, titles in the list's colour.
 class DibujoTituloIP : public QStyledItemDelegate {
 public:
@@ -76,25 +88,6 @@ public:
         return {QStyledItemDelegate::sizeHint(op, i).width(), AltoTitulo};
     }
 };
-
-void Fondo(QWidget *w, const QColor &c)
-{
-    if (!c.isValid())
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void Titular(QLabel *l)
-{
-    const ValoresInicio &v = inicio();
-    l->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                         .arg(v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo.name() : QStringLiteral("navy"),
-                              v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo.name() : QStringLiteral("white")));
-}
 
 } // namespace
 
@@ -140,7 +133,7 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
     ListTitFP->viewport()->installEventFilter(this);
     ListTitFP->hide();
     ListFPExpli = Lista(this, "ListFPExpli", {445, 213, 545, 6 * AltoTitulo + 4});
-    ListFPExpli->setItemDelegate(new DibujoListSel(ListFPExpli));
+    ListFPExpli->setItemDelegate(new FilaDeAlto(AltoTitulo, ListFPExpli));
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
     ListFPExpli->hide();
 
@@ -243,18 +236,17 @@ void TFIniPro::FormCreate()
     FilaGrupoIP = 0;
 
     const ValoresInicio &v = inicio();
-    Fondo(this, v.ColorFondoPanel);
     for (QWidget *w : {static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(ListSelFp),
                        static_cast<QWidget *>(Listsel), static_cast<QWidget *>(ListTitFP),
                        static_cast<QWidget *>(PanelAyuda)})
-        Fondo(w, v.ColorFondoPanel);
-    LabelAno->setStyleSheet(QStringLiteral("color: %1;").arg(v.ColorRotulo.isValid() ? v.ColorRotulo.name()
-                                                                                     : QStringLiteral("#800000")));
-    Titular(PanelSelTit);
-    Titular(PanelCarSel);
-    Fondo(PanelSelTit0, v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue));
-    LabelAyu0->setStyleSheet(QStringLiteral("color: %1;").arg(v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo.name()
-                                                                                         : QStringLiteral("white")));
+        Pintar(w, v.ColorFondoPanel);
+    Pintar(LabelAno, {}, v.ColorRotulo.isValid() ? v.ColorRotulo : QColor(128, 0, 0));
+    const QColor fondoTitulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
+    const QColor letraTitulo = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
+    for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
+                       static_cast<QWidget *>(PanelSelTit0)})
+        Pintar(w, fondoTitulo, letraTitulo);
+    Pintar(LabelAyu0, {}, letraTitulo);
     a.ContadorParpadeo = 0;
     RellenarCodigosZona();
 }
