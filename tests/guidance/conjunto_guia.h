@@ -4,6 +4,7 @@
 // and assistant stood in by bare windows.
 
 #include "core/almacen.h"
+#include "core/cadenas.h"
 #include "core/cargadores.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
