@@ -339,7 +339,7 @@ void TCertifica::ListFPExpliMouseUp(int fila)
     ListFPExpli->setCurrentRow(fila);
     const int c = OcupacionesCert[size_t(fila)].linea;
     QStringList req;
-    for (const std::string &r : RequisitosDe(c, 28))
+    for (const std::string &r : RequisitosDe(c))
         req << Q(r);
     BotImprimir->show();
     BotInternet->show();

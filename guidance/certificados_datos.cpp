@@ -108,7 +108,7 @@ void InformeCertificados(Informe &inf, const std::vector<int> &ocupaciones)
         inf.NegritaEn(++n, inf.Linea(QuitaBlancos(Copia(a.LineasCertificados[c].vista(), 2, 60))));
         inf.Linea(DescripcionDe(c, a.AnchoLineaFP));
         inf.Linea(Cap(581));
-        for (const std::string &r : RequisitosDe(c, 25))
+        for (const std::string &r : RequisitosDe(c))
             inf.Linea("       " + r);
         inf.Linea(Cap(582) + ": " + HorasDe(c));
         inf.Blanco();

@@ -35,8 +35,9 @@ std::vector<EntradaCert> CabecerasDeGrupo(std::string_view codigo);
 std::vector<EntradaCert> OcupacionesDeFamilia(int cabecera);
 
 // The names of the requirements of occupation c, by the digits at
-// positions 1..3 of its certificaH line, each `ancho` characters at most.
-std::vector<std::string> RequisitosDe(int c, int ancho = 28);
+// positions 1..3 of its certificaH line, each `ancho` characters at most:
+// by default the whole name a requirement line holds.
+std::vector<std::string> RequisitosDe(int c, int ancho = 29);
 std::string HorasDe(int c);
 // The description from character 8, `ancho` characters.
 std::string DescripcionDe(int c, int ancho = 90);

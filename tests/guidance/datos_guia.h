@@ -63,12 +63,12 @@ inline void Certificados()
         l.push_back(s);
     Lineas(a.LineasCertificados, a.NumLineasCertificados, l);
     a.NumLineasCertificadosH = 0;
-    const char *req[9] = {"1Sin requisitos", "2Graduado en ESO", "3Nivel 2", "4Nivel 1", "5Prueba GM",
+    const char *req[9] = {"1Sin requisitos", "2Graduado en ESO", "3Nivel 2", "4Certif. nivel 1 de la familia", "5Prueba GM",
                           "6Bachiller", "7Nivel 3", "8Nivel 2 familia", "9Prueba GS"};
     for (const char *r : req)
         a.LineasCertificadosH[++a.NumLineasCertificadosH] = r;
     for (const char *h : {"-Administraci\xf3n", "129400 Atender la recepci\xf3n", "12 500 Llevar cuentas",
-                          "-Transporte", "3  300 Conducir", "-Mantenimiento", "   200 Reparar", "-Agraria",
+                          "-Transporte", "4  300 Conducir", "-Mantenimiento", "   200 Reparar", "-Agraria",
                           "1  250 Cuidar jardines"})
         a.LineasCertificadosH[++a.NumLineasCertificadosH] = h;
 }

@@ -84,6 +84,7 @@ private slots:
             << 2 << QStringList{"Sin requisitos", "Graduado en ESO", "Prueba GS"} << "400";
         QTest::newRow("12 : a blank adds nothing") << 3 << QStringList{"Sin requisitos", "Graduado en ESO"} << "500";
         QTest::newRow("no digit") << 7 << QStringList{} << "200";
+        QTest::newRow("a whole 29-character name") << 5 << QStringList{"Certif. nivel 1 de la familia"} << "300";
     }
     void requisitos()
     {
