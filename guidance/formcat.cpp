@@ -127,6 +127,7 @@ void TFormCat::FormCreate()
     for (QListWidget *l : ListCat)
         Pintar(l, v.ColorFondoLista);
     Pintar(ListSel, v.ColorFondoPanel);
+    Pintar(LabelAyu0, {}, v.ColorRotulo.isValid() ? v.ColorRotulo : QColor(128, 0, 0));
     const QColor fondoTitulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
     const QColor letraTitulo = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
     Pintar(LabelFami, fondoTitulo, letraTitulo);
