@@ -171,6 +171,17 @@ private slots:
         v.Lugares->ListSelLugFPClick();
         QVERIFY(v.Lugares->reja->rowCount() > 0);
         QVERIFY(v.BotImprimir->isVisible());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lugar.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        {
+            Sustituto imprimir(InstalarDialogoImpresionGuia, [](QWidget *) { return true; });
+            v.BotImprimirClick();
+        }
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(Texto(289) + QStringLiteral(": ")), qPrintable(texto));
+        QVERIFY(texto.contains(v.Lugares->reja->item(0, 0)->text().mid(1, 10)));
         v.BotRetrocederFPClick();
         QVERIFY(v.Lugares->MapaVisible());
         QVERIFY(v.Lugares->reja->isHidden());
