@@ -126,13 +126,13 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
     ListSelFp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListSelFp->viewport()->installEventFilter(this);
 
-    ListTitFP = Lista(this, "ListTitFP", {445, 112, 545, 100});
+    ListTitFP = Lista(this, "ListTitFP", {456, 112, 534, 100});
     ListTitFP->setItemDelegate(new DibujoTituloIP(ListTitFP));
     ListTitFP->setCursor(Qt::PointingHandCursor);
     ListTitFP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListTitFP->viewport()->installEventFilter(this);
     ListTitFP->hide();
-    ListFPExpli = Lista(this, "ListFPExpli", {445, 213, 545, 6 * AltoTitulo + 4});
+    ListFPExpli = Lista(this, "ListFPExpli", {456, 213, 534, 6 * AltoTitulo + 4});
     ListFPExpli->setItemDelegate(new FilaDeAlto(AltoTitulo, ListFPExpli));
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
     ListFPExpli->hide();
@@ -170,10 +170,17 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
     d.lista = {112, 112, 321, 281};
     d.barcelona = {112, 380, 281, 10};
     d.reja = {466, 162, 524, 327};
-    d.anchoColumna0 = 400;
-    d.anchoColumna1 = 100;
+    d.anchoColumna0 = 410;
+    d.anchoColumna1 = 92;
     d.panelMapa = {0, 0};
     Lugares = new NavegadorLugares(TipoEstudio::PCPI, *this, this, d);
+    // A whole 60-character title line fits its column; the blanks that pad
+    // a shorter one are never shown as cut.
+    QFont fija(QStringLiteral("Courier New"));
+    fija.setPixelSize(11);
+    fija.setBold(true);
+    Lugares->reja->setFont(fija);
+    Lugares->reja->setTextElideMode(Qt::ElideNone);
 
     TimerParpadeo = new QTimer(this);
     TimerParpadeo->setInterval(200);
