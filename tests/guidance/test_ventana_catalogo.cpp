@@ -75,6 +75,13 @@ private slots:
         QVERIFY(!c.ListSel->toPlainText().contains(Texto(271)));
         c.botcerrarClick();
         QVERIFY(c.ListSel->isHidden());
+        // A click on the background hides the details too.
+        c.show();
+        c.ListCatClick(2, 0);
+        QVERIFY(c.ListSel->isVisible());
+        QTest::mouseClick(c.degradeMapa2, Qt::LeftButton, {}, QPoint(20, 740));
+        QVERIFY(c.ListSel->isHidden());
+        QVERIFY(c.botcerrar->isHidden());
     }
 
     // Administración y Gestión has an entry in each list, none a heading or
