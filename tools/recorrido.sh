@@ -72,16 +72,16 @@ salirDeProfesiones() {
 # "cuestionario" for the professions questionnaire.
 puertas=(
   "86 140 carreras 511 490"
-  "260 140 catalogo esc"
+  "260 140 catalogo 942 682"
   "434 140 fp_superior 245 369"
-  "608 140 itinerarios esc"
+  "608 140 itinerarios 170 239"
   "782 140 fp_medio esc"
-  "955 140 pcpi esc"
+  "955 140 pcpi 391 432"
   "260 540 profesiones cuestionario"
   "434 540 cuestionario_bachillerato 210 330"
-  "608 540 cuestionario_eso esc"
-  "955 540 asistente esc"
-  "960 316 dejar_de_estudiar esc"
+  "608 540 cuestionario_eso 170 239"
+  "955 540 asistente 342 665"
+  "960 316 dejar_de_estudiar 164 416"
 )
 for p in "${puertas[@]}"; do
   read -r x y nombre vx vy <<<"$p"

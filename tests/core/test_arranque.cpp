@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "tests/comun/sustituto.h"
 #include "tests/startscreen/carpeta_inicio.h"
+#include "tests/guidance/ficheros_guia.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,7 @@ private slots:
         // The start screen reads the centre's name and the captions itself.
         const OrigenAjustes origen = EscribirFicherosInicio(
             carpeta, {{{338, "Programa de Rumboraci\xf3n -"}}, {}, QStringLiteral("IES Norte"), {}});
+        CopiarFicherosGuia(carpeta.ruta(QString()));
         std::vector<std::unique_ptr<QWidget>> ventanas;
         {
             Sustituto ajustes(InstalarOrigenAjustes, origen);
