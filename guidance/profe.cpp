@@ -1,4 +1,5 @@
 #include "guidance/profe.h"
+#include "guidance/carga_guia.h"
 
 #include "components/cuestionario_informe.h"
 #include "core/cadenas.h"
@@ -296,11 +297,7 @@ void Tprofe::FormCreate()
     CargarFrases(d, NombreEdicion("FRALARGAS"), d.NumFrasesLargas, TipoFrases::Largas);
     CargarFrases(d, NombreEdicion("ACTIVIDA"), a.NumLineasActividades, TipoFrases::Actividades);
     CargarProfesiones(d, NombreEdicion("profesio"), a.NumProfesiones);
-    // The FP grado medio titles, when their own window has not read them.
-    if (a.NumLineasFP2 == 0) {
-        CargarLineas(NombreEdicion("FP2"), a.LineasFP2, a.NumLineasFP2, a.AnchoLineaFP);
-        CargarDatFPM("datFPM");
-    }
+    CargarGradoMedioSiFalta();
     IndexarEstudiosPorProfesion(d);
 
     arribaFrase_ = PanelFrase->y();
