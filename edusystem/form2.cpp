@@ -93,10 +93,10 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     SombraOscura(LabelAno2);
 
     PanelMenu = Panel(PanelItiner, "PanelMenu", {80, 64, 180, 209});
-    botCuestio = Boton(PanelMenu, "botCuestio", {15, 9, 150, 37});
-    BotItinerarios = Boton(PanelMenu, "BotItinerarios", {15, 54, 150, 37});
-    BotExplica = Boton(PanelMenu, "BotExplica", {15, 99, 150, 37});
-    BitAcabarLogse = Boton(PanelMenu, "BitAcabarLogse", {15, 157, 150, 37});
+    botCuestio = Boton(PanelMenu, "botCuestio", {6, 9, 168, 37});
+    BotItinerarios = Boton(PanelMenu, "BotItinerarios", {6, 54, 168, 37});
+    BotExplica = Boton(PanelMenu, "BotExplica", {6, 99, 168, 37});
+    BitAcabarLogse = Boton(PanelMenu, "BitAcabarLogse", {6, 157, 168, 37});
     botCuestio->hide();
     for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
         b->installEventFilter(this);
@@ -199,7 +199,9 @@ void TForm2::CargarDatosEducacion()
     BotCuestio1->setToolTip(Texto(3));
     BotCuestio2->setToolTip(Texto(4));
     BotCuestio3->setToolTip(Texto(75));
-    const QFont menu = Fuente("Times New Roman", 13 + a.AjusteFuente);
+    // The captions fit the menu's width at this size.
+    QFont menu(QStringLiteral("Times New Roman"));
+    menu.setPixelSize(16 + a.AjusteFuente);
     for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
         b->setFont(menu);
     const QFont menu2 = Fuente("Times New Roman", 11 + a.AjusteFuente, true);
