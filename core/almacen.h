@@ -52,6 +52,8 @@ struct Almacen {
     int32_t NumLineasActividades = 0;
     TTablaLineas LineasInforma;
     int32_t NumLineasInforma = 0;
+    TTablaLineas LineasFPS;
+    int32_t NumLineasFPS = 0;
     TTablaLineas LineasFPIP;
     int32_t NumLineasFPIP = 0;
     TTablaLineas LineasIPModulos;

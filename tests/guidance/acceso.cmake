@@ -1,0 +1,5 @@
+# University access.
+rumbora_test(test_pasarelas test_pasarelas.cpp datos_guidance.h)
+target_link_libraries(test_pasarelas PRIVATE rumbora_guidance)
+rumbora_test(test_ventana_acceso test_ventana_acceso.cpp datos_guidance.h)
+target_link_libraries(test_ventana_acceso PRIVATE rumbora_guidance)
