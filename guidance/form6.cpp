@@ -100,9 +100,8 @@ QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r, int px, bool negrita
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(r);
     l->setFont(Pixeles("Arial", px, negrita));
-    // Light captions with a dark shadow read on the floor picture.
-    l->setStyleSheet(QStringLiteral("color: white;"));
-    SombraOscura(l);
+    // Dark captions read on the light floor picture.
+    l->setStyleSheet(QStringLiteral("color: navy;"));
     return l;
 }
 
@@ -112,7 +111,6 @@ QListWidget *Lista(QWidget *padre, const char *nombre, QRect r, const QFont &f, 
     l->setObjectName(QString::fromLatin1(nombre));
     l->setGeometry(r);
     l->setFont(f);
-    l->setUniformItemSizes(true);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Text, color);
@@ -147,21 +145,22 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
     PanelFP = new PanelSuelo(this, "PanelFP");
     LabelFP = Rotulo(PanelFP, "LabelFP", {59, 40, 906, 64}, 24);
     LabelFP->setAlignment(Qt::AlignCenter);
-    LabelMal1 = Rotulo(PanelFP, "LabelMal1", {59, 130, 349, 26}, 17);
-    LabelMal2 = Rotulo(PanelFP, "LabelMal2", {554, 130, 410, 26}, 17);
-    ListCar = Lista(PanelFP, "ListCar", {59, 159, 349, 393}, Pixeles("Times New Roman", 15), Marino);
+    LabelMal1 = Rotulo(PanelFP, "LabelMal1", {59, 130, 440, 26}, 17);
+    LabelMal2 = Rotulo(PanelFP, "LabelMal2", {524, 130, 440, 26}, 17);
+    // Wider than designed, so that whole titles and degree names fit.
+    ListCar = Lista(PanelFP, "ListCar", {59, 159, 440, 393}, Pixeles("Times New Roman", 15), Marino);
     ListCar->setItemDelegate(new FilasPropias(ListCar, 17, FilasPropias::Guion));
-    ListFP = Lista(PanelFP, "ListFP", {554, 158, 358, 393}, Pixeles("Times New Roman", 15), Marino);
+    ListFP = Lista(PanelFP, "ListFP", {524, 158, 440, 393}, Pixeles("Times New Roman", 15), Marino);
     ListFP->setItemDelegate(new FilasPropias(ListFP, 17, FilasPropias::Guion));
     ListFP->setCursor(Qt::ForbiddenCursor);
     ListFP->setSelectionMode(QAbstractItemView::NoSelection);
     BotFP_Gra = BotonDe(PanelFP, "BotFP_Gra", {59, 575, 165, 34});
     BotGra_FP = BotonDe(PanelFP, "BotGra_FP", {243, 575, 165, 34});
-    BotEjemplo = BotonDe(PanelFP, "BotEjemplo", {554, 575, 130, 34});
-    BotCerrar1 = BotonDe(PanelFP, "BotCerrar1", {782, 575, 130, 34});
+    BotEjemplo = BotonDe(PanelFP, "BotEjemplo", {524, 575, 130, 34});
+    BotCerrar1 = BotonDe(PanelFP, "BotCerrar1", {834, 575, 130, 34});
     PanelEjemplo = new QWidget(PanelFP);
     PanelEjemplo->setObjectName(QStringLiteral("PanelEjemplo"));
-    PanelEjemplo->setGeometry(274, 150, 476, 413);
+    PanelEjemplo->setGeometry(274, 160, 476, 413);
     PanelEjemplo->setAutoFillBackground(true);
     PanelEjemplo->hide();
     listEjemploFP = new QTextEdit(PanelEjemplo);
@@ -198,16 +197,17 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
     PanelPonderacion2->setGeometry(128, 137, 777, 504);
     LabelPondera1 = Rotulo(PanelPonderacion2, "LabelPondera1", {20, 20, 737, 30}, 22);
     LabelPondera1->setAlignment(Qt::AlignCenter);
-    LabelUni2 = Rotulo(PanelPonderacion2, "LabelUni2", {60, 168, 190, 40}, 30);
+    LabelUni2 = Rotulo(PanelPonderacion2, "LabelUni2", {60, 168, 160, 40}, 30);
     LabelUni2->setText(QStringLiteral("PDFs"));
-    LabelUnis = Rotulo(PanelPonderacion2, "LabelUnis", {252, 134, 400, 26}, 17);
-    ListUnis = Lista(PanelPonderacion2, "ListUnis", {252, 168, 281, 321}, Pixeles("Arial", 15), Qt::black);
+    LabelUnis = Rotulo(PanelPonderacion2, "LabelUnis", {232, 134, 400, 26}, 17);
+    // Wide enough for the longest university name.
+    ListUnis = Lista(PanelPonderacion2, "ListUnis", {232, 168, 370, 321}, Pixeles("Arial", 15), Qt::black);
     ListUnis->setSortingEnabled(false);
     Botcerrar4 = BotonDe(PanelPonderacion2, "Botcerrar4", {627, 455, 130, 34});
 
     // Entrance examination.
     PanelSelectividad = new PanelSuelo(this, "PanelSelectividad");
-    ListSelec = Lista(PanelSelectividad, "ListSelec", {250, 99, 440, 422}, Pixeles("Arial", 15), Qt::black);
+    ListSelec = Lista(PanelSelectividad, "ListSelec", {250, 99, 440, 422}, Pixeles("Arial", 14), Qt::black);
     ListSelec->setItemDelegate(new FilasPropias(ListSelec, 16, FilasPropias::Blanco));
     ListSelec->setSelectionMode(QAbstractItemView::NoSelection);
     BotEjemplo2 = BotonDe(PanelSelectividad, "BotEjemplo2", {250, 540, 140, 34});
@@ -282,7 +282,7 @@ void TForm6::MostrarPasarelaFP()
     ListFP->clear();
     ListCar->clear();
     for (int k = 1; k <= a.NumLineasFPS; ++k)
-        ListCar->addItem(ATexto(TextoFPS(a.LineasFPS[k].vista(), a.AnchoLinea)));
+        ListCar->addItem(ATexto(TextoFilaFPS(k)));
     MostrarPanelRollo(PanelFP, 1);
 }
 

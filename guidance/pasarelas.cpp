@@ -38,6 +38,22 @@ bool LineaFPSDaRama(std::string_view lineaFPS, int rama)
 
 std::string TextoFPS(std::string_view lineaFPS, int ancho) { return std::string(Copia(lineaFPS, 8, ancho)); }
 
+std::string TextoFilaFPS(int k)
+{
+    const Almacen &a = almacen();
+    if (k < 1 || k > a.NumLineasFPS)
+        return {};
+    const std::string fps = TextoFPS(a.LineasFPS[k].vista(), a.AnchoLinea);
+    const int f = k - 2;
+    if (f < 1 || f > a.NumLineasFP)
+        return fps;
+    const std::string fp = QuitaBlancos(a.LineasFP[f].vista());
+    const std::string corto = QuitaBlancos(fps);
+    if (corto.empty() || corto[0] == '-' || fp.rfind(corto, 0) != 0)
+        return fps;
+    return fp;
+}
+
 namespace {
 
 int RamaDeGrado(int grado)
@@ -82,7 +98,7 @@ std::vector<std::string> TitulosFPDeGrado(int grado)
         return l;
     for (int k = 1; k <= a.NumLineasFPS; ++k)
         if (LineaFPSDaRama(a.LineasFPS[k].vista(), b))
-            l.push_back(TextoFPS(a.LineasFPS[k].vista(), a.AnchoLinea));
+            l.push_back(TextoFilaFPS(k));
     return l;
 }
 

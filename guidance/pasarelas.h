@@ -34,6 +34,11 @@ bool LineaFPSDaRama(std::string_view lineaFPS, int rama);
 // ancho characters.
 std::string TextoFPS(std::string_view lineaFPS, int ancho);
 
+// FPS line k as the lists show it. FPS is read at 50 columns, which cuts
+// long titles; a title's whole name is its FP line (FPS has two title lines
+// more), taken when it begins with what FPS kept.
+std::string TextoFilaFPS(int k);
+
 // FP -> degrees for row `fila` (1-based) of the FP list: for each branch the
 // title reaches, "- " + its name and the degrees of that branch, then an
 // empty line. Rows 1 and 2 (the title lines) list nothing.

@@ -127,6 +127,26 @@ private slots:
         QCOMPARE(Textos(TitulosFPDeGrado(grado)), lista);
     }
 
+    // FPS keeps 43 characters of a title; the lists show the whole FP line
+    // when it is the same title.
+    void tituloEntero()
+    {
+        CarpetaPrueba c;
+        PonerGrados();
+        PonerFPS();
+        Almacen &a = almacen();
+        const char *fp[] = {"-Humanidades", "Guia de Museos y Patrimonio", "Pintura", "Otro nombre", "Laboratorio", "Comercio"};
+        a.NumLineasFP = 6;
+        for (int i = 1; i <= 6; ++i)
+            a.LineasFP[i] = fp[i - 1];
+        QCOMPARE(QuitaBlancos(TextoFilaFPS(4)), "Guia de Museos y Patrimonio");
+        QCOMPARE(QuitaBlancos(TextoFilaFPS(2)), "-CICLOS DE GRADO SUPERIOR");
+        QCOMPARE(QuitaBlancos(TextoFilaFPS(3)), "-HUMANIDADES");
+        QCOMPARE(QuitaBlancos(TextoFilaFPS(6)), "Sin acceso");
+        QCOMPARE(TextoFilaFPS(9), "");
+        QVERIFY(Textos(TitulosFPDeGrado(1)).contains("Guia de Museos y Patrimonio"));
+    }
+
     // Both directions tell the same: a title lists a degree exactly when the
     // degree lists the title.
     void ambosSentidosCoinciden()
@@ -137,7 +157,7 @@ private slots:
         const Almacen &a = almacen();
         for (int fila = 3; fila <= a.NumLineasFPS; ++fila) {
             const QStringList grados = Textos(GradosDeFilaFP(fila));
-            const QString titulo = QString::fromStdString(TextoFPS(a.LineasFPS[fila].vista(), 60));
+            const QString titulo = QString::fromStdString(QuitaBlancos(TextoFilaFPS(fila)));
             for (int d = 1; d <= a.NumLineasCarreras; ++d)
                 QCOMPARE(grados.contains(QString::fromStdString(a.LineasCarreras[d].str())),
                          Textos(TitulosFPDeGrado(d)).contains(titulo));
