@@ -216,7 +216,8 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
 
     connect(BotFP_Gra, &QPushButton::clicked, this, Protegido(this, &TForm6::MostrarPasarelaFP));
     connect(BotGra_FP, &QPushButton::clicked, this, Protegido(this, &TForm6::BotGra_FPClick));
-    connect(ListCar, &QListWidget::itemClicked, this, Protegido(this, &TForm6::ListCarClick));
+    // A row chosen with the mouse or the arrow keys.
+    connect(ListCar, &QListWidget::currentRowChanged, this, Protegido(this, &TForm6::ListCarClick));
     connect(BotEjemplo, &QPushButton::clicked, this, Protegido(this, &TForm6::BotEjemploClick));
     for (QPushButton *b : {BotCerrar1, BotCerrar3, Botcerrar4})
         connect(b, &QPushButton::clicked, this, Protegido(this, &TForm6::BotCerrar1Click));
@@ -227,7 +228,7 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
     connect(Buttoncorte6, &QPushButton::clicked, this, Protegido([this] { ListarNotasCorte(60); }));
     connect(Buttoncorte7, &QPushButton::clicked, this, Protegido([this] { ListarNotasCorte(80); }));
     connect(ButtonCorte8, &QPushButton::clicked, this, Protegido([this] { ListarNotasCorte(100); }));
-    connect(L, &QListWidget::itemClicked, this, Protegido(this, &TForm6::LClick));
+    connect(L, &QListWidget::currentRowChanged, this, Protegido(this, &TForm6::LClick));
     connect(ListUnis, &QListWidget::itemDoubleClicked, this, Protegido(this, &TForm6::ListUnisDblClick));
 }
 
