@@ -120,7 +120,7 @@ private slots:
         QTest::addColumn<QString>("titulo");
         const QString programa = QStringLiteral("Programa de Rumboración -  IES Norte");
         QTest::newRow("form0") << "form0" << QSize(1024, 768) << QStringLiteral("Rumboración Escolar");
-        QTest::newRow("Form6") << "Form6" << QSize(1004, 673) << QStringLiteral("Rumbora");
+        QTest::newRow("Form6") << "Form6" << QSize(1024, 768) << QStringLiteral("Rumbora");
         QTest::newRow("Form1") << "Form1" << QSize(1024, 768) << programa;
         QTest::newRow("Form2") << "Form2" << QSize(1024, 768) << programa;
         QTest::newRow("Form5") << "Form5" << QSize(1024, 768) << programa;
