@@ -337,9 +337,11 @@ private slots:
         QCOMPARE(t[1].pos, t[0].pos - QPoint(0, 1));
         QCOMPARE(t[0].color, QColor(Qt::black));
         QCOMPARE(t[1].color, p.bucle.ColorRotulo);
-        // The exit sign at (-320, 70), 170x48, text at (0, -6).
+        // The exit sign at (-320, 70), text at (0, -6) from its centre.
+        const SpritePaseo &r = p.mundo.S(p.mundo.Buscar(QStringLiteral("rotulo1"), -320, 70));
         const int salida = 2 * 24;
-        QCOMPARE(t[size_t(salida)].pos, QPoint(-320 - 60 + 476 + 85 - 20, 70 - 0 + 300 + 24 - 10 - 6));
+        QCOMPARE(t[size_t(salida)].pos,
+                 QPoint(-320 - 60 + 476 + r.ancho / 2 - 20, 70 - 0 + 300 + r.alto / 2 - 10 - 6));
     }
 };
 

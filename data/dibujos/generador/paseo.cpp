@@ -446,7 +446,7 @@ QImage dibujoPaseo(const QString &n)
     if (n == QLatin1String("pedestal"))
         return pedestal();
     if (n == QLatin1String("rotulos"))
-        return cartel(tamano(n), QColor(250, 236, 200), kAzul, true);
+        return cartel(tamano(n), kAzulOscuro, kOro, true);
     if (n == QLatin1String("rotulo1"))
         return cartel(tamano(n), QColor(150, 96, 56), kMaderaOscura, false);
     if (n == QLatin1String("rotulo2"))
