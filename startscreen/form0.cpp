@@ -332,6 +332,8 @@ void Tform0::prepararPaseo(const FilaTema &tema)
         const QScreen *s = QGuiApplication::primaryScreen();
         b.AjusteFuente = AjusteFuentePorPpp(s ? s->logicalDotsPerInch() : 96);
 
+        // The picture behind the walk-through covers the door screen's controls.
+        ImageTodo->raise();
         paseo_->Vista->setGeometry(rect());
         paseo_->Vista->raise();
         Panelcomienzo->raise();
