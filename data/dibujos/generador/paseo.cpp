@@ -82,18 +82,22 @@ void cornisa(QPainter &p, const QRectF &r)
     friso(p, QRectF(r.left(), r.bottom() - 24, r.width(), 24));
 }
 
+// The top of a wall seen from the floor beyond it: only its last 40 pixels
+// stand up, so that a walker on that floor is hidden no more than that.
+constexpr int kArribaCornisa = 91;
+
 // The corridor's opening through a wall, 170 wide from x 400.
-void hueco(QPainter &p, int alto)
+void hueco(QPainter &p, int alto, int desde = 0)
 {
-    QLinearGradient lg(0, 0, 0, alto);
+    QLinearGradient lg(0, desde, 0, alto);
     lg.setColorAt(0, kHueco);
     lg.setColorAt(1, QColor(90, 70, 56));
     p.setPen(Qt::NoPen);
     p.setBrush(lg);
-    p.drawRect(400, 0, 170, alto);
+    p.drawRect(400, desde, 170, alto - desde);
     p.setBrush(kPiedra);
-    p.drawRect(392, 0, 8, alto);
-    p.drawRect(570, 0, 8, alto);
+    p.drawRect(392, desde, 8, alto - desde);
+    p.drawRect(570, desde, 8, alto - desde);
 }
 
 QImage pared()
@@ -114,8 +118,8 @@ QImage paredUp()
     QImage img = lienzo(1194, 131);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    cornisa(p, QRectF(0, 0, 1194, 131));
-    hueco(p, 131);
+    cornisa(p, QRectF(0, kArribaCornisa, 1194, 131 - kArribaCornisa));
+    hueco(p, 131, kArribaCornisa);
     return img;
 }
 
@@ -124,7 +128,7 @@ QImage paredUp2()
     QImage img = lienzo(257, 131);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    cornisa(p, QRectF(0, 0, 257, 131));
+    cornisa(p, QRectF(0, kArribaCornisa, 257, 131 - kArribaCornisa));
     return img;
 }
 
@@ -133,7 +137,7 @@ QImage paredEx()
     QImage img = lienzo(257, 399);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    cornisa(p, QRectF(0, 0, 257, 131));
+    cornisa(p, QRectF(0, kArribaCornisa, 257, 131 - kArribaCornisa));
     ladrillos(p, QRect(0, 131, 257, 268));
     p.fillRect(0, 379, 257, 20, kPiedraOscura);
     return img;
