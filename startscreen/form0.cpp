@@ -290,6 +290,9 @@ void Tform0::prepararPaseo(const FilaTema &tema)
     Almacen &a = almacen();
     ValoresInicio &v = inicio();
     try {
+        // Clear of the title page's "Entrada" and of the typed name, which
+        // run wider than the page's own measure.
+        Panelcomienzo->setGeometry(560, 502, 170, 150);
         Panelcomienzo->show();
         a.SinAnimacion = false;
         QImage mapaMeso;

@@ -85,7 +85,7 @@ void PaseoInicio::Finalizar()
 void PaseoInicio::Detener()
 {
     Vista->hide();
-    DXTimer.stop();
+    Finalizar();
     DXTimerPresentacion.stop();
     if (mano_) {
         QApplication::restoreOverrideCursor();

@@ -39,7 +39,7 @@ public:
     // The view's initialisation: its picture, the frames on. And its end.
     void Inicializar();
     void Finalizar();
-    // Hidden, frames off.
+    // Hidden and finalised: no frames until the next initialisation.
     void Detener();
     bool Activo() const { return DXTimer.isActive() || DXTimerPresentacion.isActive(); }
 
