@@ -630,8 +630,15 @@ void Tform0::TimerAyudaTimer()
     }
     const std::pair<int, int> lineasAyuda[] = {{0, 14}, {1, 15}, {3, 16}, {5, 17}, {7, 18}};
     for (int k = 0; k < 5; ++k)
-        if (lineasAyuda[k].first == paso)
-            PanelAyuda->LabelAyu[k]->setText(Texto(lineasAyuda[k].second));
+        if (lineasAyuda[k].first == paso) {
+            QLabel *l = PanelAyuda->LabelAyu[k];
+            l->setText(Texto(lineasAyuda[k].second));
+            // A line wider than the panel gives up a pixel or two of its size.
+            QFont f = FuentePixeles("Times New Roman", 15, true);
+            while (f.pixelSize() > 11 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+                f.setPixelSize(f.pixelSize() - 1);
+            l->setFont(f);
+        }
     const int espera = SonarTecla(true);
     if (TimerAyuda.isActive())
         TimerAyuda.setInterval(std::max(200, espera));

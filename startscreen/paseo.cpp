@@ -15,9 +15,8 @@ MundoPaseo construir(ListaDibujos &comun, ListaDibujos &tema, const QString &rut
 {
     if (!comun.Cargar(rutaComun, QStringLiteral("segdxg1")) || !tema.Cargar(rutaTema, QStringLiteral("tema")))
         throw ErrorEjecucion("no se puede leer una lista de dibujos");
-    return ConstruirMundo([&comun, &tema](Lista l, const QString &n) {
-        return (l == Lista::Comun ? comun : tema).Tamano(n);
-    });
+    return ConstruirMundo(
+        [&comun, &tema](Lista l, const QString &n) { return (l == Lista::Comun ? comun : tema).Tamano(n); });
 }
 
 } // namespace
@@ -36,8 +35,7 @@ QImage RellenarFondoAnimado(const QImage &bmp)
 }
 
 PaseoInicio::PaseoInicio(QWidget *ventana, const QString &rutaComun, const QString &rutaTema, AccionesPaseo acciones)
-    : Mundo(construir(Comun, Tema, rutaComun, rutaTema)), Bucle(Mundo, Estado, *this),
-      acciones_(std::move(acciones))
+    : Mundo(construir(Comun, Tema, rutaComun, rutaTema)), Bucle(Mundo, Estado, *this), acciones_(std::move(acciones))
 {
     Vista = new VistaPaseo(ventana, Mundo, Bucle, Comun, Tema);
     Vista->hide();

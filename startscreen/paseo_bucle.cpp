@@ -58,15 +58,15 @@ const std::vector<TextoRotulo> &TablaTextosRotulos()
 {
     static const std::vector<TextoRotulo> t = [] {
         std::vector<TextoRotulo> v = {
-            {"rotulos", -130, -470, 42, 0, -65, -21, 16},  {"rotulos", -130, -470, 88, 0, -65, 2, 16},
-            {"rotulos", -130, -470, 42, 0, 65, -21, 16},   {"rotulos", -130, -470, 44, 0, 60, 2, 16},
-            {"rotulos", 75, -1203, 42, 0, -65, -21, 16},   {"rotulos", 75, -1203, 88, 0, -65, 2, 16},
-            {"rotulos", 75, -1203, 42, 0, 60, -21, 16},    {"rotulos", 75, -1203, 44, 0, 60, 2, 16},
-            {"rotulo2", 1090, -990, 587, 0, -3, -12, 14},  {"rotulo2", 1090, -990, 588, 0, -3, 5, 14},
-            {"tabla1", -198, -835, 53, 0, 0, -10, 16},     {"tabla1", -198, -835, 88, 0, 0, 10, 16},
-            {"tabla1", 325, -835, 53, 0, 0, -10, 16},      {"tabla1", 325, -835, 44, 0, 0, 10, 16},
-            {"tabla1", 63, -835, 622, 0, 0, -10, 16},      {"tabla1", 63, -835, 623, 0, 0, 10, 16},
-            {"tabla1", 680, -850, 79, 2, 0, 0, 16},        {"tabla1", -510, -850, 79, 0, 0, 0, 16},
+            {"rotulos", -130, -470, 42, 0, -65, -21, 16}, {"rotulos", -130, -470, 88, 0, -65, 2, 16},
+            {"rotulos", -130, -470, 42, 0, 65, -21, 16},  {"rotulos", -130, -470, 44, 0, 60, 2, 16},
+            {"rotulos", 75, -1203, 42, 0, -65, -21, 16},  {"rotulos", 75, -1203, 88, 0, -65, 2, 16},
+            {"rotulos", 75, -1203, 42, 0, 60, -21, 16},   {"rotulos", 75, -1203, 44, 0, 60, 2, 16},
+            {"rotulo2", 1090, -990, 587, 0, -3, -12, 14}, {"rotulo2", 1090, -990, 588, 0, -3, 5, 14},
+            {"tabla1", -198, -835, 53, 0, 0, -10, 16},    {"tabla1", -198, -835, 88, 0, 0, 10, 16},
+            {"tabla1", 325, -835, 53, 0, 0, -10, 16},     {"tabla1", 325, -835, 44, 0, 0, 10, 16},
+            {"tabla1", 63, -835, 622, 0, 0, -10, 16},     {"tabla1", 63, -835, 623, 0, 0, 10, 16},
+            {"tabla1", 680, -850, 79, 2, 0, 0, 16},       {"tabla1", -510, -850, 79, 0, 0, 0, 16},
         };
         const int xPuertas[6] = {-823, -486, -142, 372, 707, 1051};
         const int textos[6] = {299, 103, 47, 21, 113, 172};
@@ -91,8 +91,7 @@ QPoint TextoSobreSprite(const SpritePaseo &s, const SpritePaseo &j, QSize texto)
 
 BuclePaseo::BuclePaseo(MundoPaseo &mundo, EstadoPaseo &estado, MotorPaseo &motor)
     : mundo_(mundo), estado_(estado), motor_(motor)
-{
-}
+{}
 
 void BuclePaseo::Reanudar() { zoomVisible_.reset(); }
 
@@ -378,8 +377,8 @@ std::vector<TextoPantalla> BuclePaseo::TextosPaseo(const MedidaTexto &medida) co
     }
     for (int k = 0; k < 4; ++k)
         if (!estado_.LineasGlobo[size_t(k)].isEmpty())
-            t.push_back({estado_.LineasGlobo[size_t(k)], {567, 225 + 12 * k}, 10 + AjusteFuente, false, false,
-                         Qt::black});
+            t.push_back(
+                {estado_.LineasGlobo[size_t(k)], {567, 225 + 12 * k}, 10 + AjusteFuente, false, false, Qt::black});
     if (estado_.PaseoIntro) {
         const int grande = 22 + AjusteFuente;
         const int w = AnchoNombre(int(nombreTecleado_.size()), grande);

@@ -260,7 +260,9 @@ BandaGlobo BandaDeGlobo(int jx, int jy)
 
 std::array<QString, 4> LineasDeBanda(BandaGlobo b)
 {
-    auto c = [](int a, int b2, int c2, int d) { return std::array<QString, 4>{Texto(a), Texto(b2), Texto(c2), Texto(d)}; };
+    auto c = [](int a, int b2, int c2, int d) {
+        return std::array<QString, 4>{Texto(a), Texto(b2), Texto(c2), Texto(d)};
+    };
     switch (b) {
     case BandaGlobo::Ninguna: return {};
     case BandaGlobo::Entrada: return c(38, 448, 449, 640);

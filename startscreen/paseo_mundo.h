@@ -64,9 +64,9 @@ struct MundoPaseo {
     QPointF camara; // the engine's offset: screen = world + camara
 
     int jugador = 0;
-    std::array<PuertaPaseo, 6> arriba;   // sections 1..6
-    std::array<PuertaPaseo, 3> abajo;    // sections 8, 9, 7 (the order of their choice)
-    int faraonIzq = -1, faraonDer = -1;  // beside the doors of 8 and 9
+    std::array<PuertaPaseo, 6> arriba;  // sections 1..6
+    std::array<PuertaPaseo, 3> abajo;   // sections 8, 9, 7 (the order of their choice)
+    int faraonIzq = -1, faraonDer = -1; // beside the doors of 8 and 9
     int zoomC = -1, lupa = -1, diana = -1, puertaS = -1, bocadillo = -1, zoom = -1;
     int paredUpAbajo = -1, paredUpArriba = -1; // "paredUp" at (-868, -939) and (325, -1462)
 

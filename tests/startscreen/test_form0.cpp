@@ -55,6 +55,7 @@ const std::map<int, std::string> textos = {
     {222, "Acabar"},    {224, "Todos los t\xedtulos"},  {253, "Voy a cambiar"},      {254, "la pantalla."},
     {264, "\xa1Hola!"}, {265, "m\xe1s te interese"},    {266, "y pincha en ella."},  {267, "\xa1\xc1nimo!"},
     {306, "Uno"},       {551, "Dos"},                   {300, "Tres"},
+    {18, "Con Retroceder vuelves al paseo."},
 };
 
 FicherosInicio Completos(FicherosInicio fi)
@@ -348,6 +349,9 @@ private slots:
         QVERIFY(!i.f->PanelAyuda->isHidden());
         QCOMPARE(i.f->PanelAyuda->LabelAyu[0]->text(), QStringLiteral("Camina con las flechas"));
         QCOMPARE(i.f->PanelAyuda->LabelAyu[2]->text(), QStringLiteral("Elige la puerta que"));
+        // Every line within the panel.
+        for (const QLabel *l : i.f->PanelAyuda->LabelAyu)
+            QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width());
     }
 
     void paseo_data()

@@ -340,8 +340,7 @@ private slots:
         // The exit sign at (-320, 70), text at (0, -6) from its centre.
         const SpritePaseo &r = p.mundo.S(p.mundo.Buscar(QStringLiteral("rotulo1"), -320, 70));
         const int salida = 2 * 24;
-        QCOMPARE(t[size_t(salida)].pos,
-                 QPoint(-320 - 60 + 476 + r.ancho / 2 - 20, 70 - 0 + 300 + r.alto / 2 - 10 - 6));
+        QCOMPARE(t[size_t(salida)].pos, QPoint(-320 - 60 + 476 + r.ancho / 2 - 20, 70 - 0 + 300 + r.alto / 2 - 10 - 6));
     }
 };
 

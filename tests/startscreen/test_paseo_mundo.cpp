@@ -95,8 +95,8 @@ private slots:
         QTest::newRow("ground floor: -230 stops left") << -230 << -100 << +Izquierda << 0 << "manizq01";
         QTest::newRow("ground floor: 340 stops right") << 340 << -100 << +Derecha << 0 << "mander01";
         QTest::newRow("front wall: down cleared, picture kept") << 0 << 80 << +Abajo << 0 << igual;
-        QTest::newRow("diagonal: only the stopped direction") << -820 << -1100 << (Izquierda | Arriba) << +Arriba
-                                                               << "manizq01";
+        QTest::newRow("diagonal: only the stopped direction")
+            << -820 << -1100 << (Izquierda | Arriba) << +Arriba << "manizq01";
     }
     void paradas()
     {

@@ -308,12 +308,12 @@ QImage miniMapa()
     };
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(247, 238, 218));
-    zona(-819, -1231, 1800, -999);   // upper floor
-    zona(-469, -999, -382, -708);    // passages between the floors
+    zona(-819, -1231, 1800, -999); // upper floor
+    zona(-469, -999, -382, -708);  // passages between the floors
     zona(726, -999, 820, -708);
-    zona(-469, -708, 869, -476);     // lower floor
-    zona(-4, -476, 89, -185);        // from the entrance hall
-    zona(-229, -185, 339, 79);       // entrance hall
+    zona(-469, -708, 869, -476); // lower floor
+    zona(-4, -476, 89, -185);    // from the entrance hall
+    zona(-229, -185, 339, 79);   // entrance hall
     p.setBrush(kOro);
     for (int x : {-823, -486, -142, 372, 707, 1051})
         zona(x, -1250, x + 150, -1231);
