@@ -293,6 +293,20 @@ private slots:
         QVERIFY(p.motor.secciones.isEmpty());
     }
 
+    void ordenDePuertasCruzadas()
+    {
+        // Lower doors open in the order 8, 9, 7, then the upper ones.
+        Paseo p;
+        for (int s : {7, 9, 8})
+            p.mundo.Abajo(s).elegida = true;
+        p.mundo.Arriba(5).elegida = true;
+        p.estado.PuertaCruzada = true;
+        p.fotogramas(1);
+        QCOMPARE(p.motor.secciones, (QList<int>{8, 9, 7, 5}));
+        QVERIFY(p.estado.SaliendoAbajo && p.estado.SaliendoArriba);
+        QVERIFY(!p.estado.PuertaCruzada);
+    }
+
     void parpadeo()
     {
         Paseo p;

@@ -30,8 +30,12 @@ class TestPaseoMundo : public QObject {
 private slots:
     void construccion()
     {
+        size_t colocados = 0;
+        for (const FilaColocacion &f : TablaColocacion())
+            colocados += f.xs.size();
+        QCOMPARE(colocados, size_t(84));
         const MundoPaseo m = MundoPrueba();
-        QCOMPARE(m.sprites.size(), size_t(85));
+        QCOMPARE(m.sprites.size(), 1 + colocados); // and the walker
         QCOMPARE(m.Jugador().dibujo, QStringLiteral("mandown01"));
         QCOMPARE(QSize(m.Jugador().ancho, m.Jugador().alto), QSize(72, 168));
         // Doors by section, whatever their order in the table.
