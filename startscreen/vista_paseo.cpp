@@ -110,7 +110,7 @@ void VistaPaseo::pintarEncima(QPainter &p)
         p.fillRect(pantalla, Qt::black);
         p.drawImage(pantalla, superficie_, *z);
     } else {
-        const MedidaTexto medida = [&p](const QString &t, int puntos) {
+        const MedidaTexto medida = [](const QString &t, int puntos) {
             TextoPantalla tp;
             tp.puntos = puntos;
             return QFontMetrics(fuente(tp)).size(0, t);
