@@ -367,6 +367,11 @@ std::vector<TextoPantalla> BuclePaseo::TextosPaseo(const MedidaTexto &medida) co
         const int i = mundo_.Buscar(QString::fromLatin1(r.dibujo), r.x, r.y);
         if (i < 0)
             continue;
+        // A sign off the screen shows nothing of its text.
+        const SpritePaseo &rotulo = mundo_.S(i);
+        const QRectF enPantalla(rotulo.x + mundo_.camara.x(), rotulo.y + mundo_.camara.y(), rotulo.ancho, rotulo.alto);
+        if (!enPantalla.intersects(QRectF(0, 0, 1024, 768)))
+            continue;
         QString texto = Texto(r.texto);
         if (r.texto2)
             texto += QStringLiteral(" ") + Texto(r.texto2);

@@ -344,17 +344,24 @@ private slots:
 
     void textosDeRotulos()
     {
-        // Each sign text twice: black, then the sign colour one pixel up.
+        // Each sign text on the screen twice: black, then the sign colour one
+        // pixel up. From the start: the exit, the assistant and the entrance.
         Paseo p;
         const auto t = p.bucle.TextosPaseo([](const QString &, int) { return QSize(40, 20); });
-        QCOMPARE(t.size(), 2 * TablaTextosRotulos().size());
+        QCOMPARE(t.size(), size_t(2 * 3));
         QCOMPARE(t[1].pos, t[0].pos - QPoint(0, 1));
         QCOMPARE(t[0].color, QColor(Qt::black));
         QCOMPARE(t[1].color, p.bucle.ColorRotulo);
         // The exit sign at (-320, 70), text at (0, -6) from its centre.
         const SpritePaseo &r = p.mundo.S(p.mundo.Buscar(QStringLiteral("rotulo1"), -320, 70));
-        const int salida = 2 * 24;
-        QCOMPARE(t[size_t(salida)].pos, QPoint(-320 - 60 + 476 + r.ancho / 2 - 20, 70 - 0 + 300 + r.alto / 2 - 10 - 6));
+        const QPoint salida(-320 - 60 + 476 + r.ancho / 2 - 20, 70 - 0 + 300 + r.alto / 2 - 10 - 6);
+        QVERIFY(std::any_of(t.begin(), t.end(), [&](const TextoPantalla &x) { return x.pos == salida; }));
+        // Far up the building, its own signs instead.
+        Colocar(p.mundo, 0, -1100);
+        MoverJugador(p.mundo, p.estado, 0, 0.18);
+        const auto arriba = p.bucle.TextosPaseo([](const QString &, int) { return QSize(40, 20); });
+        QVERIFY(std::none_of(arriba.begin(), arriba.end(), [&](const TextoPantalla &x) { return x.pos == salida; }));
+        QVERIFY(!arriba.empty());
     }
 };
 
