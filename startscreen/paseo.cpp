@@ -131,6 +131,8 @@ void PaseoInicio::PreguntarSalida()
     // No frame runs while the question is open; "No" lets them run again.
     const bool andaba = DXTimer.isActive();
     DXTimer.stop();
+    // The question has the ordinary pointer; the next frame puts the hand back.
+    Cursor(false);
     acciones_.preguntarSalida();
     if (andaba && Vista->isVisible())
         DXTimer.start();
