@@ -15,6 +15,9 @@ QImage chicaRetrato();                 // 56 x 134
 QImage chicaSaludando(int escala = 1);  // the same with alpha, drawn `escala` times larger
 QImage fotogramaChica(int n);          // 72 x 136, n = 0..7
 QImage fotogramaPuerta(int n);         // 63 x 70, n = 0..4
+QImage fotogramaAndar(int direccion, int n);  // 72 x 168, the walker's eight directions
+QImage dibujoPaseo(const QString &nombre);    // a picture of the walk-through's lists
+QImage mapaMeso();                     // 1024 x 768, the intro's title page
 QImage paredTema();                    // partem
 QImage sueloTema();                    // suelom
 QImage marcoTema();                    // marcom

@@ -168,6 +168,53 @@ int dibujosInstalador(const QString &carpeta)
     return 0;
 }
 
+// The walk-through's picture lists as resource collections for rcc, one
+// PNG per picture named in lower case, and the intro's title page.
+int listasPaseo(const QDir &trabajo, const QDir &programa)
+{
+    bool ok = true;
+    auto lista = [&](const QString &raiz, const QList<std::pair<QString, QImage>> &dibujos) {
+        QDir carpeta(trabajo.filePath(raiz));
+        ok &= QDir().mkpath(carpeta.path());
+        QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/\">\n");
+        for (const auto &[nombre, img] : dibujos) {
+            const QString fichero = nombre.toLower() + QStringLiteral(".png");
+            if (img.isNull()) {
+                err << "generador_dibujos: " << nombre << ": sin dibujo\n";
+                ok = false;
+                continue;
+            }
+            ok &= gen::guardarPng(img, carpeta.filePath(fichero));
+            qrc += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(fichero, raiz);
+        }
+        qrc += QStringLiteral("  </qresource>\n</RCC>\n");
+        ok &= escribir(trabajo.filePath(raiz + QStringLiteral(".qrc")), qrc.toUtf8());
+    };
+    auto comprobado = [&](const QString &nombre, QImage img, QSize t) {
+        if (img.size() != t) {
+            err << "generador_dibujos: " << nombre << ": tamaño equivocado\n";
+            ok = false;
+        }
+        return std::pair<QString, QImage>(nombre, img);
+    };
+    QList<std::pair<QString, QImage>> comun, meso;
+    for (int d = 0; d < int(std::size(dibujos::kDireccionesAndar)); ++d)
+        for (int n = 1; n <= dibujos::kFotogramasAndar; ++n)
+            comun << comprobado(QString::fromLatin1(dibujos::kDireccionesAndar[d]) +
+                                    QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')),
+                                gen::fotogramaAndar(d, n - 1), QSize(dibujos::kAnchoAndar, dibujos::kAltoAndar));
+    for (const auto &d : dibujos::kDibujosComunes)
+        comun << comprobado(QString::fromLatin1(d.nombre), gen::dibujoPaseo(QString::fromLatin1(d.nombre)),
+                            QSize(d.ancho, d.alto));
+    for (const auto &d : dibujos::kDibujosMeso)
+        meso << comprobado(QString::fromLatin1(d.nombre), gen::dibujoPaseo(QString::fromLatin1(d.nombre)),
+                           QSize(d.ancho, d.alto));
+    lista(QStringLiteral("segdxg1"), comun);
+    lista(QStringLiteral("meso"), meso);
+    ok &= gen::guardarBmp(gen::mapaMeso(), programa.filePath(QString::fromLatin1(dibujos::kMapaMeso)));
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -176,6 +223,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QStringLiteral("--instalador"))
         return dibujosInstalador(args[2]);
+    if (args.size() == 4 && args[1] == QStringLiteral("--paseo"))
+        return listasPaseo(QDir(args[2]), QDir(args[3]));
     if (args.size() < 4) {
         err << "uso: generador_dibujos <carpeta programa> <carpeta fuentes> <universidades> [--hoja h.png]\n";
         return 2;
