@@ -24,19 +24,9 @@ namespace {
 const QColor Verde(0, 150, 0);
 const QColor Rojo(200, 0, 0);
 
-QFont Pixeles(const char *familia, int px, bool negrita = false)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(px);
-    f.setBold(negrita);
-    return f;
-}
-
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r, int px, bool negrita = true)
 {
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QLabel>(padre, nombre, r);
     l->setFont(Pixeles("Arial", px, negrita));
     return l;
 }

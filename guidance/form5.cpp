@@ -25,19 +25,9 @@ namespace {
 const QColor ColorPanelAsistente(241, 217, 192);
 const QColor ColorTextoAsistente(255, 255, 157);
 
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
 QFrame *Panel(QWidget *padre, const char *nombre, QRect r, const QColor &fondo)
 {
-    auto *f = new QFrame(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
-    f->setGeometry(r);
+    auto *f = Colocar<QFrame>(padre, nombre, r);
     f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; }").arg(f->objectName(), fondo.name()));
     return f;
 }
@@ -45,7 +35,7 @@ QFrame *Panel(QWidget *padre, const char *nombre, QRect r, const QColor &fondo)
 // A yellow text square, as the side texts and the two choices are drawn.
 QLabel *Cartel(QWidget *padre, const char *nombre, QRect r)
 {
-    QLabel *l = Rotulo(padre, nombre, r);
+    QLabel *l = Colocar<QLabel>(padre, nombre, r);
     l->setStyleSheet(QStringLiteral("background: %1; color: navy; border: 1px solid #806040;")
                          .arg(ColorTextoAsistente.name()));
     l->setWordWrap(true);
@@ -90,10 +80,10 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
     f.setBold(true);
     setFont(f);
 
-    Fondo = Rotulo(this, "Fondo", {0, 0, 1024, 768});
+    Fondo = Colocar<QLabel>(this, "Fondo", {0, 0, 1024, 768});
 
     PInicio = Panel(this, "PInicio", {0, 0, 425, 481}, ColorPanelAsistente);
-    TiledBitmap8 = Rotulo(PInicio, "TiledBitmap8", {0, 0, 425, 481});
+    TiledBitmap8 = Colocar<QLabel>(PInicio, "TiledBitmap8", {0, 0, 425, 481});
     Panel2 = Cartel(PInicio, "Panel2", {40, 30, 150, 60});
     Panel3 = Cartel(PInicio, "Panel3", {235, 30, 150, 60});
     for (QLabel *l : {Panel2, Panel3}) {
@@ -108,7 +98,7 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
     Panel2->setText(QStringLiteral("ESO"));
     Panel3->setText(QStringLiteral("BACHILL."));
     Panel9 = Panel(PInicio, "Panel9", {40, 120, 345, 330}, ColorTextoAsistente);
-    Textoinicio = Rotulo(Panel9, "Textoinicio", {8, 330, 329, 300});
+    Textoinicio = Colocar<QLabel>(Panel9, "Textoinicio", {8, 330, 329, 300});
     Textoinicio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Textoinicio->setStyleSheet(QStringLiteral("color: navy;"));
 
@@ -120,7 +110,7 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
     auto lado = [this](bool eso) {
         QFrame *panel = Panel(this, eso ? "PanelEso" : "PanelBachi", {0, 0, 705, 513}, ColorPanelAsistente);
         panel->hide();
-        QLabel *titulo = Rotulo(panel, eso ? "L41" : "Lb1", {16, 20, 409, 60});
+        QLabel *titulo = Colocar<QLabel>(panel, eso ? "L41" : "Lb1", {16, 20, 409, 60});
         titulo->setAlignment(Qt::AlignCenter);
         QFont g = titulo->font();
         g.setPixelSize(26);
@@ -130,8 +120,8 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
         titulo->installEventFilter(this);
         QFrame *caja = Panel(panel, eso ? "p4" : "Pb", {16, 128, 409, 345}, ColorPanelAsistente);
         caja->hide();
-        QLabel *mosaico = Rotulo(caja, eso ? "TiledBitmap2" : "TiledBitmap1", {0, 0, 409, 345});
-        QLabel *centro = Rotulo(caja, eso ? "LabelCentro" : "LabelCentroB", {8, 290, 220, 48});
+        QLabel *mosaico = Colocar<QLabel>(caja, eso ? "TiledBitmap2" : "TiledBitmap1", {0, 0, 409, 345});
+        QLabel *centro = Colocar<QLabel>(caja, eso ? "LabelCentro" : "LabelCentroB", {8, 290, 220, 48});
         centro->setWordWrap(true);
         centro->setStyleSheet(QStringLiteral("background: %1; color: navy;").arg(ColorTextoAsistente.name()));
         centro->setMargin(3);
@@ -156,8 +146,8 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
         LabelT[k]->hide();
     Panel1 = Panel(p4, "Panel1", {240, 264, 165, 78}, ColorTextoAsistente);
     Panel5 = Panel(Pb, "Panel5", {240, 16, 165, 78}, ColorTextoAsistente);
-    texto4 = Rotulo(Panel1, "texto4", {4, 78, 157, 78});
-    TextoBa = Rotulo(Panel5, "TextoBa", {4, 78, 157, 78});
+    texto4 = Colocar<QLabel>(Panel1, "texto4", {4, 78, 157, 78});
+    TextoBa = Colocar<QLabel>(Panel5, "TextoBa", {4, 78, 157, 78});
     for (QFrame *p : {Panel1, Panel5})
         p->hide();
     for (QLabel *l : {texto4, TextoBa}) {
@@ -178,8 +168,8 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
         Flecha[n] = a;
         connect(a, &FlechaAsistente::clicked, this, Protegido([this, n] { FlechaClick(n); }));
     }
-    he = Rotulo(PanelEso, "he", {0, 0, 40, 24});
-    HeB = Rotulo(PanelBachi, "HeB", {0, 0, 40, 24});
+    he = Colocar<QLabel>(PanelEso, "he", {0, 0, 40, 24});
+    HeB = Colocar<QLabel>(PanelBachi, "HeB", {0, 0, 40, 24});
     he->hide();
     HeB->hide();
 

@@ -86,19 +86,9 @@ private:
     Resalte resalte_;
 };
 
-QFont Pixeles(const char *familia, int px, bool negrita = false)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(px);
-    f.setBold(negrita);
-    return f;
-}
-
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r, int px, bool negrita = true)
 {
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QLabel>(padre, nombre, r);
     l->setFont(Pixeles("Arial", px, negrita));
     // Dark captions read on the light floor picture.
     l->setStyleSheet(QStringLiteral("color: navy;"));
@@ -107,9 +97,7 @@ QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r, int px, bool negrita
 
 QListWidget *Lista(QWidget *padre, const char *nombre, QRect r, const QFont &f, QColor color)
 {
-    auto *l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QListWidget>(padre, nombre, r);
     l->setFont(f);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette pal = l->palette();

@@ -51,18 +51,14 @@ std::string NombreEdicion(const char *nombre)
 
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QLabel>(padre, nombre, r);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
 
 QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QListWidget>(padre, nombre, r);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l->setFocusPolicy(Qt::NoFocus);
     return l;

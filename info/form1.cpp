@@ -32,18 +32,6 @@
 
 QPointer<TForm1> Form1;
 
-namespace {
-
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
-} // namespace
-
 void AbrirAccesoUniversidad(AccesoUniversidad panel)
 {
     const Enlace<EntradasAccesoUniversidad> &acceso = secciones().AccesoUniversidad;
@@ -92,17 +80,17 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     Panelinicio->setGeometry(0, 0, 1024, 768);
     Panelinicio->setMouseTracking(true);
     Panelinicio->installEventFilter(this);
-    degradeini = Rotulo(Panelinicio, "degradeini", {0, 0, 1024, 768});
+    degradeini = Colocar<QLabel>(Panelinicio, "degradeini", {0, 0, 1024, 768});
     degradeini->setAutoFillBackground(true);
     degradeini->setMouseTracking(true);
     degradeini->installEventFilter(this);
-    TilIzq = Rotulo(Panelinicio, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(Panelinicio, "TilDer", {1001, 0, 23, 768});
-    LabelAno = Rotulo(Panelinicio, "LabelAno", {860, 6, 140, 44});
+    TilIzq = Colocar<QLabel>(Panelinicio, "TilIzq", {0, 0, 23, 768});
+    TilDer = Colocar<QLabel>(Panelinicio, "TilDer", {1001, 0, 23, 768});
+    LabelAno = Colocar<QLabel>(Panelinicio, "LabelAno", {860, 6, 140, 44});
     LabelAno->setAlignment(Qt::AlignCenter);
     SombraOscura(LabelAno);
     // Across the top, clear of the menus and panels that open in the middle.
-    LabelAno2 = Rotulo(Panelinicio, "LabelAno2", {262, 6, 594, 44});
+    LabelAno2 = Colocar<QLabel>(Panelinicio, "LabelAno2", {262, 6, 594, 44});
     LabelAno2->setAlignment(Qt::AlignCenter);
     QFont centro(QStringLiteral("Comic Sans MS"));
     centro.setPixelSize(27);
@@ -117,8 +105,8 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     PanelFP = new QFrame(Panelinicio);
     PanelFP->setObjectName(QStringLiteral("PanelFP"));
     PanelFP->hide();
-    LabelFP2 = Rotulo(Panelinicio, "LabelFP2", {57, 6, 200, 44});
-    LabelFP1 = Rotulo(Panelinicio, "LabelFP1", {60, 10, 200, 44});
+    LabelFP2 = Colocar<QLabel>(Panelinicio, "LabelFP2", {57, 6, 200, 44});
+    LabelFP1 = Colocar<QLabel>(Panelinicio, "LabelFP1", {60, 10, 200, 44});
     LabelFP1->hide();
     LabelFP2->hide();
 
@@ -142,13 +130,13 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     payuda->hide();
     const int ys[8] = {16, 39, 62, 85, 108, 130, 153, 176};
     for (int k = 0; k < 8; ++k)
-        LabelAyu[k] = Rotulo(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
-                             {92, ys[k], 227, 22});
-    chica = Rotulo(payuda, "chica", {0, 80, 72, 136});
+        LabelAyu[k] = Colocar<QLabel>(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                                      {92, ys[k], 227, 22});
+    chica = Colocar<QLabel>(payuda, "chica", {0, 80, 72, 136});
     Ayuda = new AyudaTecleada(payuda, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 35, TemasAyudaInfo(), this);
     TimerAyuda = &Ayuda->Timer();
 
-    PanelMapa = Rotulo(Panelinicio, "PanelMapa", {64, 272, 115, 17});
+    PanelMapa = Colocar<QLabel>(Panelinicio, "PanelMapa", {64, 272, 115, 17});
     PanelMapa->setAlignment(Qt::AlignCenter);
     PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black;"));
     QFont fm(QStringLiteral("Times New Roman"));

@@ -6,9 +6,7 @@
 
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
+    auto *b = Colocar<QPushButton>(padre, nombre, r);
     b->setCursor(Qt::PointingHandCursor);
     return b;
 }
@@ -33,6 +31,14 @@ QFont Fuente(const char *familia, int puntos, bool negrita)
 {
     QFont f(QString::fromLatin1(familia));
     f.setPointSize(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+QFont Pixeles(const char *familia, int px, bool negrita)
+{
+    QFont f(QString::fromLatin1(familia));
+    f.setPixelSize(px);
     f.setBold(negrita);
     return f;
 }

@@ -6,6 +6,16 @@
 #include <QRect>
 #include <QStyledItemDelegate>
 
+// A control of type W at its designed place, with its designed object name.
+template <class W>
+W *Colocar(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *w = new W(padre);
+    w->setObjectName(QString::fromLatin1(nombre));
+    w->setGeometry(r);
+    return w;
+}
+
 // A push button with the hand cursor; BotonOculto starts hidden.
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r);
 QPushButton *BotonOculto(QWidget *padre, const char *nombre, QRect r);
@@ -15,6 +25,8 @@ void SombraOscura(QWidget *w);
 
 // A font by family and point size.
 QFont Fuente(const char *familia, int puntos, bool negrita = false);
+// A font by family and pixel size, as the windows were designed.
+QFont Pixeles(const char *familia, int px, bool negrita = false);
 
 // Rows of 17 pixels; rows beginning with "-" (headings) drawn maroon.
 class DibujoListSel : public QStyledItemDelegate {
