@@ -8,9 +8,7 @@
 #include "guidance/comun_guia.h"
 #include "shell/controles.h"
 #include "shell/impresion.h"
-#include "shell/lista_imagenes.h"
 #include "shell/rutinas_ventana.h"
-#include "shell/sonidos.h"
 #include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
@@ -33,61 +31,11 @@ constexpr int AltoGrupo = 30, AltoFila = 20;
 
 QString Q(std::string_view s) { return ATexto(s); }
 
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
-QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    l->setMouseTracking(true);
-    l->viewport()->setMouseTracking(true);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setCursor(Qt::PointingHandCursor);
-    l->viewport()->installEventFilter(padre);
-    return l;
-}
-
 QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *p = new QFrame(padre);
-    p->setObjectName(QString::fromLatin1(nombre));
-    p->setGeometry(r);
+    auto *p = Colocar<QFrame>(padre, nombre, r);
     p->setAutoFillBackground(true);
     return p;
-}
-
-// Rows of a fixed height.
-class FilaFija : public QStyledItemDelegate {
-public:
-    FilaFija(int alto, QObject *padre) : QStyledItemDelegate(padre), alto_(alto) {}
-    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override
-    {
-        return {QStyledItemDelegate::sizeHint(op, i).width(), alto_};
-    }
-
-private:
-    int alto_;
-};
-
-// A heading slides left, 4 pixels a tick, until it stands at `tope` or
-// wholly inside its panel.
-bool Deslizar(QWidget *panel, QLabel *l, int tope)
-{
-    if (panel->isHidden())
-        return false;
-    const int fin = std::max(4, std::min(tope, panel->width() - l->width() - 4));
-    if (l->x() <= fin)
-        return false;
-    l->move(std::max(fin, l->x() - 4), l->y());
-    return true;
 }
 
 } // namespace
@@ -96,43 +44,40 @@ TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Certifica", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Certificados.Poner(this, this);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(15);
-    f.setBold(true);
-    setFont(f);
+    setFont(Pixeles("Times New Roman", 15, true));
 
-    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
-    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
+    degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
+    TilIzq = Colocar<QLabel>(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Colocar<QLabel>(this, "TilDer", {1001, 0, 23, 768});
 
     PanelSelTit0 = Panel(this, "PanelSelTit0", {112, 71, 323, 29});
-    LabelTit1 = Rotulo(PanelSelTit0, "LabelTit1", {323, 4, 300, 21});
-    ListSelFp = Lista(this, "ListSelFp", {112, 100, 323, 281});
+    LabelTit1 = Colocar<QLabel>(PanelSelTit0, "LabelTit1", {323, 4, 300, 21});
+    ListSelFp = ListaPulsable(this, "ListSelFp", {112, 100, 323, 281});
     ListSelFp->setItemDelegate(new DibujoFilaIcono({1, 2, 9, 8, 19, 5, 0, 12, 18}, AltoGrupo, ListSelFp));
 
     PanelSelTit1 = Panel(this, "PanelSelTit1", {112, 86, 323, 29});
-    LabelTit2 = Rotulo(PanelSelTit1, "LabelTit2", {323, 4, 300, 21});
+    LabelTit2 = Colocar<QLabel>(PanelSelTit1, "LabelTit2", {323, 4, 300, 21});
     PanelSelTit1->hide();
-    ListTitFP = Lista(this, "ListTitFP", {112, 115, 323, 100});
-    ListTitFP->setItemDelegate(new FilaFija(AltoFila, ListTitFP));
+    ListTitFP = ListaPulsable(this, "ListTitFP", {112, 115, 323, 100});
+    ListTitFP->setItemDelegate(new FilaDeAlto(AltoFila, ListTitFP));
     ListTitFP->hide();
 
     PanelSelTit2 = Panel(this, "PanelSelTit2", {450, 100, 540, 27});
-    LabelTit3 = Rotulo(PanelSelTit2, "LabelTit3", {790, 3, 300, 21});
+    LabelTit3 = Colocar<QLabel>(PanelSelTit2, "LabelTit3", {790, 3, 300, 21});
     PanelSelTit2->hide();
-    ListFPExpli = Lista(this, "ListFPExpli", {450, 127, 540, 100});
-    ListFPExpli->setItemDelegate(new FilaFija(AltoFila, ListFPExpli));
+    ListFPExpli = ListaPulsable(this, "ListFPExpli", {450, 127, 540, 100});
+    ListFPExpli->setItemDelegate(new FilaDeAlto(AltoFila, ListFPExpli));
     ListFPExpli->hide();
 
     PanelResul = Panel(this, "PanelResul", {450, 500, 540, 240});
-    LabelTitulo = Rotulo(PanelResul, "LabelTitulo", {8, 6, 524, 24});
+    LabelTitulo = Colocar<QLabel>(PanelResul, "LabelTitulo", {8, 6, 524, 24});
     LabelTitulo->setAlignment(Qt::AlignCenter);
-    LabelReq = Rotulo(PanelResul, "LabelReq", {8, 38, 250, 20});
-    LabelRequisitos = Rotulo(PanelResul, "LabelRequisitos", {8, 60, 250, 70});
+    LabelReq = Colocar<QLabel>(PanelResul, "LabelReq", {8, 38, 250, 20});
+    LabelRequisitos = Colocar<QLabel>(PanelResul, "LabelRequisitos", {8, 60, 250, 70});
     LabelRequisitos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelHor = Rotulo(PanelResul, "LabelHor", {280, 38, 250, 20});
-    LabelHoras = Rotulo(PanelResul, "LabelHoras", {280, 60, 250, 20});
-    LabelDes = Rotulo(PanelResul, "LabelDes", {8, 136, 524, 96});
+    LabelHor = Colocar<QLabel>(PanelResul, "LabelHor", {280, 38, 250, 20});
+    LabelHoras = Colocar<QLabel>(PanelResul, "LabelHoras", {280, 60, 250, 20});
+    LabelDes = Colocar<QLabel>(PanelResul, "LabelDes", {8, 136, 524, 96});
     LabelDes->setWordWrap(true);
     LabelDes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PanelResul->hide();
@@ -143,10 +88,10 @@ TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
     BotInternet->setText(QString::fromUtf8("Internet - Conexión"));
 
     PanelAyuda = Panel(this, "PanelAyuda", {112, 452, 323, 190});
-    chica = Rotulo(PanelAyuda, "chica", {2, 50, 72, 136});
+    chica = Colocar<QLabel>(PanelAyuda, "chica", {2, 50, 72, 136});
     for (int k = 0; k < 7; ++k)
-        LabelAyu[k] = Rotulo(PanelAyuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
-                             {78, 8 + 25 * k, 243, 22});
+        LabelAyu[k] = Colocar<QLabel>(PanelAyuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                                      {78, 8 + 25 * k, 243, 22});
 
     TimerAyuda = new QTimer(this);
     TimerAyuda->setInterval(300);
@@ -190,8 +135,7 @@ void TCertifica::FormCreate()
         ListSelFp->addItem(Q(QuitaBlancos(Datos.NombresGrupoCert[g].vista())));
 
     const ValoresInicio &v = inicio();
-    const QColor titulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
-    const QColor letra = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
+    const QColor titulo = FondoTituloGuia(), letra = LetraTituloGuia();
     for (QWidget *w : {PanelSelTit0, PanelSelTit1, PanelSelTit2})
         Pintar(w, titulo);
     for (QLabel *l : {LabelTit1, LabelTit2, LabelTit3})
@@ -222,13 +166,8 @@ void TCertifica::TimerAyudaTimer()
     const int t = ++a.PasoAyuda;
     if (t >= 1 && t <= 7)
         LabelAyu[t - 1]->setText(Texto(561 + t));
-    if (t >= 1 && t <= 8) {
-        SonarTecla(true);
-        if (EntradasInicio *puertas = secciones().Inicio.get())
-            if (t - 1 < puertas->ImagenesChica().Count())
-                puertas->ImagenesChica().GetBitmap(t - 1, inicio().BmpFotograma);
-        MostrarFotograma(chica);
-    }
+    if (t >= 1 && t <= 8)
+        TeclearChica(chica, t);
     if (t >= 15) {
         TimerAyuda->stop();
         a.PasoAyuda = 0;
@@ -398,19 +337,12 @@ void TCertifica::salir()
     ListSelFp->show();
     PanelSelTit0->show();
     BotInternet->show();
-    saliendo_ = true;
-    SalirDeVentana(this, OrdenSalida::AsistentePrimero);
-    saliendo_ = false;
+    SalirMarcado(this, OrdenSalida::AsistentePrimero, saliendo_);
 }
 
 void TCertifica::closeEvent(QCloseEvent *e)
 {
-    if (saliendo_ || !isVisible()) {
-        QWidget::closeEvent(e);
-        return;
-    }
-    e->ignore();
-    EjecutarProtegido([this] { salir(); });
+    CerrarComoSalida(this, e, saliendo_, [this] { salir(); });
 }
 
 bool TCertifica::eventFilter(QObject *o, QEvent *e)

@@ -1,13 +1,23 @@
 #include "guidance/comun_guia.h"
 
 #include "core/almacen.h"
+#include "core/mensajes.h"
+#include "shell/controles.h"
 #include "shell/dialogo.h"
 #include "shell/impresion.h"
 #include "shell/lista_imagenes.h"
+#include "shell/rutinas_ventana.h"
 #include "shell/secciones.h"
+#include "shell/sonidos.h"
+#include "shell/valores_inicio.h"
 
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +68,23 @@ void SalirDeVentana(QWidget *ventana, OrdenSalida orden)
     VolverDeSeccion();
 }
 
+void SalirMarcado(QWidget *ventana, OrdenSalida orden, bool &saliendo)
+{
+    saliendo = true;
+    SalirDeVentana(ventana, orden);
+    saliendo = false;
+}
+
+void CerrarComoSalida(QWidget *ventana, QCloseEvent *e, bool saliendo, const std::function<void()> &salir)
+{
+    if (saliendo || !ventana->isVisible()) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    EjecutarProtegido(salir);
+}
+
 void Pintar(QWidget *w, const QColor &fondo, const QColor &letra)
 {
     QString regla;
@@ -67,6 +94,67 @@ void Pintar(QWidget *w, const QColor &fondo, const QColor &letra)
         regla += QStringLiteral(" color: %1;").arg(letra.name());
     if (!regla.isEmpty())
         w->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(w->objectName(), regla));
+}
+
+QColor FondoTituloGuia()
+{
+    const QColor &c = inicio().ColorFondoTitulo;
+    return c.isValid() ? c : QColor(Qt::darkBlue);
+}
+
+QColor LetraTituloGuia()
+{
+    const QColor &c = inicio().ColorLetraTitulo;
+    return c.isValid() ? c : QColor(Qt::white);
+}
+
+QColor RotuloGuia()
+{
+    const QColor &c = inicio().ColorRotulo;
+    return c.isValid() ? c : QColor(128, 0, 0);
+}
+
+QListWidget *ListaSeguida(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = Colocar<QListWidget>(padre, nombre, r);
+    l->setMouseTracking(true);
+    l->viewport()->setMouseTracking(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return l;
+}
+
+QListWidget *ListaPulsable(QWidget *padre, const char *nombre, QRect r)
+{
+    QListWidget *l = ListaSeguida(padre, nombre, r);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setCursor(Qt::PointingHandCursor);
+    l->viewport()->installEventFilter(padre);
+    return l;
+}
+
+void TeclearChica(QLabel *chica, int paso)
+{
+    SonarTecla(true);
+    if (EntradasInicio *puertas = secciones().Inicio.get())
+        if (paso - 1 < puertas->ImagenesChica().Count())
+            puertas->ImagenesChica().GetBitmap(paso - 1, inicio().BmpFotograma);
+    MostrarFotograma(chica);
+}
+
+bool Deslizar(QWidget *panel, QLabel *l, int tope)
+{
+    if (panel->isHidden())
+        return false;
+    const int fin = std::max(4, std::min(tope, panel->width() - l->width() - 4));
+    if (l->x() <= fin)
+        return false;
+    l->move(std::max(fin, l->x() - 4), l->y());
+    return true;
+}
+
+QSize FilaDeAlto::sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const
+{
+    return {QStyledItemDelegate::sizeHint(op, i).width(), alto_};
 }
 
 DibujoFilaIcono::DibujoFilaIcono(std::vector<int> iconos, int alto, QObject *padre)

@@ -8,9 +8,7 @@
 #include "guidance/comun_guia.h"
 #include "shell/controles.h"
 #include "shell/impresion.h"
-#include "shell/lista_imagenes.h"
 #include "shell/rutinas_ventana.h"
-#include "shell/sonidos.h"
 #include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
@@ -34,37 +32,6 @@ namespace {
 constexpr int AltoGrupo = 30, AltoTitulo = 17;
 
 QString Q(std::string_view s) { return ATexto(s); }
-
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
-QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    l->setMouseTracking(true);
-    l->viewport()->setMouseTracking(true);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return l;
-}
-
-class FilaDeAlto : public QStyledItemDelegate {
-public:
-    FilaDeAlto(int alto, QObject *padre) : QStyledItemDelegate(padre), alto_(alto) {}
-    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override
-    {
-        return {QStyledItemDelegate::sizeHint(op, i).width(), alto_};
-    }
-
-private:
-    int alto_;
-};
 
 // Family headings (three blanks in front) in maroon, titles in the list's colour.
 class DibujoTituloIP : public QStyledItemDelegate {
@@ -95,55 +62,41 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FIniPro", QSize(1024, 768), Borde::SinIconos);
     secciones().Pcpi.Poner(this, this);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(15);
-    f.setBold(true);
-    setFont(f);
+    setFont(Pixeles("Times New Roman", 15, true));
 
-    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
+    degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
-    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
-    LabelFPIp1 = Rotulo(this, "LabelFPIp1", {112, 20, 560, 44});
-    QFont grande(QStringLiteral("Comic Sans MS"));
-    grande.setPixelSize(27);
-    grande.setBold(true);
-    LabelFPIp1->setFont(grande);
+    TilIzq = Colocar<QLabel>(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Colocar<QLabel>(this, "TilDer", {1001, 0, 23, 768});
+    LabelFPIp1 = Colocar<QLabel>(this, "LabelFPIp1", {112, 20, 560, 44});
+    LabelFPIp1->setFont(Pixeles("Comic Sans MS", 27, true));
     SombraOscura(LabelFPIp1);
-    LabelAno = Rotulo(this, "LabelAno", {720, 20, 260, 44});
+    LabelAno = Colocar<QLabel>(this, "LabelAno", {720, 20, 260, 44});
     LabelAno->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SombraOscura(LabelAno);
 
-    PanelSelTit0 = new QFrame(this);
-    PanelSelTit0->setObjectName(QStringLiteral("PanelSelTit0"));
-    PanelSelTit0->setGeometry(112, 85, 321, 27);
-    LabelAyu0 = Rotulo(PanelSelTit0, "LabelAyu0", {321, 3, 300, 21});
+    PanelSelTit0 = Colocar<QFrame>(this, "PanelSelTit0", {112, 85, 321, 27});
+    LabelAyu0 = Colocar<QLabel>(PanelSelTit0, "LabelAyu0", {321, 3, 300, 21});
 
-    ListSelFp = Lista(this, "ListSelFp", {112, 112, 321, 281});
+    ListSelFp = ListaPulsable(this, "ListSelFp", {112, 112, 321, 281});
     ListSelFp->setItemDelegate(new DibujoFilaIcono({1, 2, 37, 33, 8, 16, 19, 38, 10}, AltoGrupo, ListSelFp));
-    ListSelFp->setCursor(Qt::PointingHandCursor);
-    ListSelFp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListSelFp->viewport()->installEventFilter(this);
 
-    ListTitFP = Lista(this, "ListTitFP", {456, 112, 534, 100});
+    ListTitFP = ListaPulsable(this, "ListTitFP", {456, 112, 534, 100});
     ListTitFP->setItemDelegate(new DibujoTituloIP(ListTitFP));
-    ListTitFP->setCursor(Qt::PointingHandCursor);
-    ListTitFP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListTitFP->viewport()->installEventFilter(this);
     ListTitFP->hide();
-    ListFPExpli = Lista(this, "ListFPExpli", {456, 213, 534, 6 * AltoTitulo + 4});
+    ListFPExpli = ListaSeguida(this, "ListFPExpli", {456, 213, 534, 6 * AltoTitulo + 4});
     ListFPExpli->setItemDelegate(new FilaDeAlto(AltoTitulo, ListFPExpli));
     ListFPExpli->setFocusPolicy(Qt::NoFocus);
     ListFPExpli->hide();
 
-    PanelCarSel = Rotulo(this, "PanelCarSel", {466, 92, 524, 34});
+    PanelCarSel = Colocar<QLabel>(this, "PanelCarSel", {466, 92, 524, 34});
     PanelCarSel->setAlignment(Qt::AlignCenter);
     PanelCarSel->hide();
-    PanelSelTit = Rotulo(this, "PanelSelTit", {466, 136, 524, 24});
+    PanelSelTit = Colocar<QLabel>(this, "PanelSelTit", {466, 136, 524, 24});
     PanelSelTit->setAlignment(Qt::AlignCenter);
     PanelSelTit->hide();
-    Listsel = Lista(this, "Listsel", {466, 162, 524, 327});
+    Listsel = ListaSeguida(this, "Listsel", {466, 162, 524, 327});
     Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Listsel->setFocusPolicy(Qt::NoFocus);
     Listsel->hide();
@@ -155,14 +108,12 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
     BotLug = Boton(this, "BotLug", {112, 412, 216, 40});
     BotRetrocederFP = Boton(this, "BotRetrocederFP", {336, 412, 110, 40});
 
-    PanelAyuda = new QFrame(this);
-    PanelAyuda->setObjectName(QStringLiteral("PanelAyuda"));
-    PanelAyuda->setGeometry(111, 484, 335, 170);
+    PanelAyuda = Colocar<QFrame>(this, "PanelAyuda", {111, 484, 335, 170});
     PanelAyuda->hide();
-    chica = Rotulo(PanelAyuda, "chica", {2, 30, 72, 136});
+    chica = Colocar<QLabel>(PanelAyuda, "chica", {2, 30, 72, 136});
     for (int k = 0; k < 7; ++k)
-        LabelAyu[k] = Rotulo(PanelAyuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
-                             {80, 8 + 22 * k, 252, 21});
+        LabelAyu[k] = Colocar<QLabel>(PanelAyuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                                      {80, 8 + 22 * k, 252, 21});
 
     DisposicionLugares d;
     d.mapa = {130, 130, 281, 196};
@@ -176,10 +127,7 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
     Lugares = new NavegadorLugares(TipoEstudio::PCPI, *this, this, d);
     // A whole 60-character title line fits its column; the blanks that pad
     // a shorter one are never shown as cut.
-    QFont fija(QStringLiteral("Courier New"));
-    fija.setPixelSize(11);
-    fija.setBold(true);
-    Lugares->reja->setFont(fija);
+    Lugares->reja->setFont(Pixeles("Courier New", 11, true));
     Lugares->reja->setTextElideMode(Qt::ElideNone);
 
     TimerParpadeo = new QTimer(this);
@@ -247,9 +195,8 @@ void TFIniPro::FormCreate()
                        static_cast<QWidget *>(Listsel), static_cast<QWidget *>(ListTitFP),
                        static_cast<QWidget *>(PanelAyuda)})
         Pintar(w, v.ColorFondoPanel);
-    Pintar(LabelAno, {}, v.ColorRotulo.isValid() ? v.ColorRotulo : QColor(128, 0, 0));
-    const QColor fondoTitulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
-    const QColor letraTitulo = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
+    Pintar(LabelAno, {}, RotuloGuia());
+    const QColor fondoTitulo = FondoTituloGuia(), letraTitulo = LetraTituloGuia();
     for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
                        static_cast<QWidget *>(PanelSelTit0)})
         Pintar(w, fondoTitulo, letraTitulo);
@@ -300,13 +247,8 @@ void TFIniPro::TimerAyudaTimer()
         LabelAyu[t - 1]->setText(Texto(568 + t));
     if (t == 7)
         LabelAyu[6]->clear();
-    if (t >= 1 && t <= 8) {
-        SonarTecla(true);
-        if (EntradasInicio *puertas = secciones().Inicio.get())
-            if (t - 1 < puertas->ImagenesChica().Count())
-                puertas->ImagenesChica().GetBitmap(t - 1, inicio().BmpFotograma);
-        MostrarFotograma(chica);
-    }
+    if (t >= 1 && t <= 8)
+        TeclearChica(chica, t);
     if (t >= 15) {
         TimerAyuda->stop();
         a.PasoAyuda = 0;
@@ -316,15 +258,9 @@ void TFIniPro::TimerAyudaTimer()
 
 void TFIniPro::TimerAyuTimer()
 {
-    if (PanelSelTit0->isHidden())
-        return;
     // It stops at 80, or sooner where the whole caption shows inside the panel.
-    const int tope = std::max(4, std::min(80, PanelSelTit0->width() - LabelAyu0->width() - 4));
-    if (LabelAyu0->x() <= tope) {
+    if (!PanelSelTit0->isHidden() && !Deslizar(PanelSelTit0, LabelAyu0, 80))
         TimerAyu->stop();
-        return;
-    }
-    LabelAyu0->move(std::max(tope, LabelAyu0->x() - 4), LabelAyu0->y());
 }
 
 void TFIniPro::ListSelFpMouseMove(int y)
@@ -573,9 +509,7 @@ void TFIniPro::salir()
                        static_cast<QWidget *>(ListSelFp), static_cast<QWidget *>(PanelSelTit0),
                        static_cast<QWidget *>(BotRetrocederFP), static_cast<QWidget *>(BotLug)})
         w->hide();
-    saliendo_ = true;
-    SalirDeVentana(this, OrdenSalida::ContextualPrimero);
-    saliendo_ = false;
+    SalirMarcado(this, OrdenSalida::ContextualPrimero, saliendo_);
 }
 
 TFIniPro::Modo TFIniPro::ModoMapa() const { return almacen().ModoTitulos ? Modo::Titulos : Modo::Lugares; }
@@ -606,12 +540,7 @@ bool TFIniPro::ConfirmarImpresion() { return ConfirmarImpresionGuia(this); }
 
 void TFIniPro::closeEvent(QCloseEvent *e)
 {
-    if (saliendo_ || !isVisible()) {
-        QWidget::closeEvent(e);
-        return;
-    }
-    e->ignore();
-    EjecutarProtegido([this] { salir(); });
+    CerrarComoSalida(this, e, saliendo_, [this] { salir(); });
 }
 
 bool TFIniPro::eventFilter(QObject *o, QEvent *e)

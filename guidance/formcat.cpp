@@ -27,14 +27,6 @@ namespace {
 
 QString Q(std::string_view s) { return ATexto(s); }
 
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
 // Where the five lists and their labels stand: one column beside the
 // families, wide enough for a whole title line.
 const QRect kListas[5] = {{392, 84, 600, 112}, {392, 222, 600, 94}, {392, 342, 600, 94},
@@ -47,22 +39,17 @@ TFormCat::TFormCat(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FormCat", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Catalogo.Poner(this, this);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(15);
-    f.setBold(true);
-    setFont(f);
+    setFont(Pixeles("Times New Roman", 15, true));
 
-    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
+    degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
     degradeMapa2->installEventFilter(this);
-    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
-    LabelAyu0 = Rotulo(this, "LabelAyu0", {300, 40, 600, 22});
+    TilIzq = Colocar<QLabel>(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Colocar<QLabel>(this, "TilDer", {1001, 0, 23, 768});
+    LabelAyu0 = Colocar<QLabel>(this, "LabelAyu0", {300, 40, 600, 22});
     SombraOscura(LabelAyu0);
-    LabelFami = Rotulo(this, "LabelFami", {48, 69, 329, 25});
+    LabelFami = Colocar<QLabel>(this, "LabelFami", {48, 69, 329, 25});
     LabelFami->setAlignment(Qt::AlignCenter);
-    ListFam = new QListWidget(this);
-    ListFam->setObjectName(QStringLiteral("ListFam"));
-    ListFam->setGeometry(48, 93, 329, 596);
+    ListFam = Colocar<QListWidget>(this, "ListFam", {48, 93, 329, 596});
     ListFam->setCursor(Qt::PointingHandCursor);
     ListFam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListFam->setItemDelegate(new DibujoFilaIcono(
@@ -70,13 +57,11 @@ TFormCat::TFormCat(QWidget *padre) : QWidget(padre)
     connect(ListFam, &QListWidget::itemClicked, this,
             Protegido([this](QListWidgetItem *it) { ListFamClick(ListFam->row(it)); }));
 
-    QFont lista(QStringLiteral("Arial"));
-    lista.setPixelSize(12);
-    lista.setBold(true);
+    const QFont lista = Pixeles("Arial", 12, true);
     for (int i = 0; i < 5; ++i) {
         const QRect r = kListas[i];
-        Label[i] = Rotulo(this, QStringLiteral("Label%1").arg(i + 1).toLatin1().constData(),
-                          {r.x(), r.y() - 20, 300, 20});
+        Label[i] = Colocar<QLabel>(this, QStringLiteral("Label%1").arg(i + 1).toLatin1().constData(),
+                                   {r.x(), r.y() - 20, 300, 20});
         ListCat[i] = new QListWidget(this);
         ListCat[i]->setObjectName(QStringLiteral("ListCat%1").arg(i + 1));
         ListCat[i]->setGeometry(r);
@@ -127,9 +112,8 @@ void TFormCat::FormCreate()
     for (QListWidget *l : ListCat)
         Pintar(l, v.ColorFondoLista);
     Pintar(ListSel, v.ColorFondoPanel);
-    Pintar(LabelAyu0, {}, v.ColorRotulo.isValid() ? v.ColorRotulo : QColor(128, 0, 0));
-    const QColor fondoTitulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
-    const QColor letraTitulo = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
+    Pintar(LabelAyu0, {}, RotuloGuia());
+    const QColor fondoTitulo = FondoTituloGuia(), letraTitulo = LetraTituloGuia();
     Pintar(LabelFami, fondoTitulo, letraTitulo);
     for (int i = 0; i < 5; ++i) {
         Pintar(Label[i], fondoTitulo, letraTitulo);
@@ -252,19 +236,12 @@ void TFormCat::BotRetrocederMouseUp() { salir(); }
 void TFormCat::salir()
 {
     TimerAyu->stop();
-    saliendo_ = true;
-    SalirDeVentana(this, OrdenSalida::SinContextual);
-    saliendo_ = false;
+    SalirMarcado(this, OrdenSalida::SinContextual, saliendo_);
 }
 
 void TFormCat::closeEvent(QCloseEvent *e)
 {
-    if (saliendo_ || !isVisible()) {
-        QWidget::closeEvent(e);
-        return;
-    }
-    e->ignore();
-    EjecutarProtegido([this] { salir(); });
+    CerrarComoSalida(this, e, saliendo_, [this] { salir(); });
 }
 
 bool TFormCat::eventFilter(QObject *o, QEvent *e)
