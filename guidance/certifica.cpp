@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,9 +107,7 @@ TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
 void TCertifica::FormCreate()
 {
     Almacen &a = almacen();
-    move(0, 0);
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
+    SituarVentana(this);
     RellenarFondo(degradeMapa2, inicio().BmpSuelo);
     RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
     RellenarFondo(TilDer, inicio().BmpMarcoDer);
@@ -186,16 +183,7 @@ void TCertifica::TimerAyuTimer()
         TimerAyu->stop();
 }
 
-void TCertifica::ListSelFpMouseMove(int y)
-{
-    if (almacen().SeleccionFija)
-        return;
-    const int r = y / AltoGrupo + ListSelFp->indexAt(QPoint(0, 0)).row() + 1;
-    if (r == FilaGrupoCert || r < 1 || r > ListSelFp->count())
-        return;
-    ListSelFp->setCurrentRow(r - 1);
-    FilaGrupoCert = r;
-}
+void TCertifica::ListSelFpMouseMove(int y) { SeguirFila(ListSelFp, y, AltoGrupo, FilaGrupoCert); }
 
 void TCertifica::ListSelFpMouseUp(int fila)
 {
@@ -249,10 +237,8 @@ void TCertifica::ListTitFPMouseMove(int y)
 {
     if (almacen().SeleccionFija)
         return;
-    const int r = y / AltoFila + ListTitFP->indexAt(QPoint(0, 0)).row() + 1;
-    if (r < 1 || r > int(CabecerasCert.size()) || r == FilaTituloCert)
-        return;
-    mostrarOcupaciones(r);
+    if (const int r = FilaNueva(ListTitFP, y, AltoFila, int(CabecerasCert.size()), FilaTituloCert))
+        mostrarOcupaciones(r);
 }
 
 void TCertifica::ListTitFPMouseUp(int fila)

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -96,6 +97,13 @@ void Pintar(QWidget *w, const QColor &fondo, const QColor &letra)
         w->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(w->objectName(), regla));
 }
 
+void SituarVentana(QWidget *ventana)
+{
+    ventana->move(0, 0);
+    if (almacen().SinAnimacion && ventana->screen())
+        ventana->move(ventana->screen()->geometry().center() - ventana->rect().center());
+}
+
 QColor FondoTituloGuia()
 {
     const QColor &c = inicio().ColorFondoTitulo;
@@ -130,6 +138,22 @@ QListWidget *ListaPulsable(QWidget *padre, const char *nombre, QRect r)
     l->setCursor(Qt::PointingHandCursor);
     l->viewport()->installEventFilter(padre);
     return l;
+}
+
+int FilaNueva(const QListWidget *l, int y, int alto, int filas, int actual)
+{
+    const int r = y / alto + l->indexAt(QPoint(0, 0)).row() + 1;
+    return r < 1 || r > filas || r == actual ? 0 : r;
+}
+
+void SeguirFila(QListWidget *l, int y, int alto, int &fila)
+{
+    if (almacen().SeleccionFija)
+        return;
+    if (const int r = FilaNueva(l, y, alto, l->count(), fila)) {
+        l->setCurrentRow(r - 1);
+        fila = r;
+    }
 }
 
 void TeclearChica(QLabel *chica, int paso)

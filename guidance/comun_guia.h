@@ -43,6 +43,10 @@ void CerrarComoSalida(QWidget *ventana, QCloseEvent *e, bool saliendo, const std
 // the skin's.
 void Pintar(QWidget *w, const QColor &fondo, const QColor &letra = {});
 
+// At the screen's top left; centred on its screen when the program runs
+// without the animation.
+void SituarVentana(QWidget *ventana);
+
 // The start values' heading and caption colours, or the windows' own where
 // the start values give none.
 QColor FondoTituloGuia();
@@ -55,6 +59,13 @@ QListWidget *ListaSeguida(QWidget *padre, const char *nombre, QRect r);
 // Such a list without scroll bars, with the hand cursor, whose mouse moves
 // and releases go to padre's event filter.
 QListWidget *ListaPulsable(QWidget *padre, const char *nombre, QRect r);
+
+// The row (from 1) under y in a list of rows `alto` high, when it is one of
+// its first `filas` rows and not `actual`; else 0.
+int FilaNueva(const QListWidget *l, int y, int alto, int filas, int actual);
+// A list following the mouse unless a choice is fixed: the row under y
+// becomes the current one and `fila`.
+void SeguirFila(QListWidget *l, int y, int alto, int &fila);
 
 // Step `paso` (1 to 8) of the help: a key's click and the girl's frame.
 void TeclearChica(QLabel *chica, int paso);

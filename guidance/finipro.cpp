@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
@@ -153,9 +152,7 @@ TFIniPro::~TFIniPro() { PonerLU2Propio(nullptr); }
 void TFIniPro::FormCreate()
 {
     Almacen &a = almacen();
-    move(0, 0);
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
+    SituarVentana(this);
     CargarLineas(NombreEdicionGuia("fpip"), a.LineasFPIP, a.NumLineasFPIP, a.AnchoLineaFP);
     CargarLineas(NombreEdicionGuia("IPmodulos"), a.LineasIPModulos, a.NumLineasIPModulos, a.AnchoLineaFP);
     CargarLU2Pcpi(lu2_);
@@ -263,16 +260,7 @@ void TFIniPro::TimerAyuTimer()
         TimerAyu->stop();
 }
 
-void TFIniPro::ListSelFpMouseMove(int y)
-{
-    if (almacen().SeleccionFija)
-        return;
-    const int r = y / AltoGrupo + ListSelFp->indexAt(QPoint(0, 0)).row() + 1;
-    if (r == FilaGrupoIP || r < 1 || r > ListSelFp->count())
-        return;
-    ListSelFp->setCurrentRow(r - 1);
-    FilaGrupoIP = r;
-}
+void TFIniPro::ListSelFpMouseMove(int y) { SeguirFila(ListSelFp, y, AltoGrupo, FilaGrupoIP); }
 
 void TFIniPro::ListSelFpMouseUp(int fila, int y)
 {
@@ -306,8 +294,8 @@ void TFIniPro::ListSelFpMouseUp(int fila, int y)
 
 void TFIniPro::ListTitFPMouseMove(int y)
 {
-    const int r = y / AltoTitulo + ListTitFP->indexAt(QPoint(0, 0)).row() + 1;
-    if (r < 1 || r > int(TitulosGrupoIP.size()) || r == FilaTituloIP)
+    const int r = FilaNueva(ListTitFP, y, AltoTitulo, int(TitulosGrupoIP.size()), FilaTituloIP);
+    if (!r)
         return;
     ListTitFP->setCurrentRow(r - 1);
     FilaTituloIP = r;

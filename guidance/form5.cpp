@@ -4,6 +4,7 @@
 #include "core/cadenas.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
+#include "guidance/comun_guia.h"
 #include "shell/controles.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/sonidos.h"
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 QPointer<TForm5> Form5;
 
@@ -327,11 +327,8 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
 
 void TForm5::FormCreate()
 {
-    const Almacen &a = almacen();
     setFixedSize(1024, 768);
-    move(0, 0);
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
+    SituarVentana(this);
     const ValoresInicio &in = inicio();
     RellenarFondo(Fondo, in.BmpSuelo);
     for (QLabel *l : {TiledBitmap8, TiledBitmap2, TiledBitmap1})

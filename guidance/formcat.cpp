@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -94,9 +93,7 @@ TFormCat::TFormCat(QWidget *padre) : QWidget(padre)
 void TFormCat::FormCreate()
 {
     Almacen &a = almacen();
-    move(0, 0);
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
+    SituarVentana(this);
     ListSel->move(ListFam->geometry().right() + 11, ListSel->y());
     QFont detalle = ListSel->font();
     detalle.setPointSize(a.AjusteFuente + 10);
