@@ -16,12 +16,22 @@
 #include <QDir>
 #include <QImage>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace conjunto_guia {
 
 inline QString Carpeta() { return qEnvironmentVariable("RUMBORA_CARPETA"); }
 inline bool Hay() { return !Carpeta().isEmpty() && QFile::exists(Carpeta() + QStringLiteral("/fpip")); }
+
+// A window test's start: the data set loaded, or the test skipped where
+// there is none.
+#define CARGAR_CONJUNTO_GUIA(estudios)                                                                                 \
+    do {                                                                                                               \
+        if (!conjunto_guia::Hay())                                                                                     \
+            QSKIP("no data set");                                                                                      \
+        conjunto_guia::Cargar(estudios);                                                                               \
+    } while (false)
 
 // Captions, places and maps; with estudios also the degree and FP grado
 // superior tables that the main window reads.

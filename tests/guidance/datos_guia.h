@@ -1,10 +1,13 @@
 #pragma once
 // Small stores for the PCPI, certificates and catalogue tests: captions
 // "C<n>", a PCPI list with its nine groups, certificate lists with their
-// groups and requirement names, and a few studies of two families.
+// groups and requirement names, and a few studies of two families; and the
+// lists' lines and entries as the tests compare them.
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
+
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -71,6 +74,25 @@ inline void Certificados()
                           "-Transporte", "4  300 Conducir", "-Mantenimiento", "   200 Reparar", "-Agraria",
                           "1  250 Cuidar jardines"})
         a.LineasCertificadosH[++a.NumLineasCertificadosH] = h;
+}
+
+// Lines as the lists show them: trailing blanks off, read as Windows-1252.
+inline QStringList Mostradas(const std::vector<std::string> &v)
+{
+    QStringList r;
+    for (const std::string &s : v)
+        r << ATexto(QuitaBlancos(s));
+    return r;
+}
+
+// Entries as "line:text".
+template <class E>
+QStringList Entradas(const std::vector<E> &v)
+{
+    QStringList r;
+    for (const E &e : v)
+        r << QStringLiteral("%1:%2").arg(e.linea).arg(ATexto(e.texto));
+    return r;
 }
 
 } // namespace guia

@@ -46,14 +46,6 @@ void Catalogo()
     QuitarGruposCertificados(c);
 }
 
-QStringList Textos(const std::vector<std::string> &v)
-{
-    QStringList r;
-    for (const std::string &s : v)
-        r << ATexto(QuitaBlancos(s));
-    return r;
-}
-
 QStringList Detalle(const std::vector<LineaDetalle> &v)
 {
     QStringList r;
@@ -120,7 +112,7 @@ private slots:
         QFETCH(QList<int>, numeros);
         const ListasCatalogo l = ListasDeFamilia(codigo.toLatin1());
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(Textos(l.textos[size_t(i)]).join(QLatin1Char('|')), listas[i]);
+            QCOMPARE(guia::Mostradas(l.textos[size_t(i)]).join(QLatin1Char('|')), listas[i]);
             QCOMPARE(l.numeros[size_t(i)].empty() ? 0 : l.numeros[size_t(i)].front(), numeros[i]);
         }
     }

@@ -7,18 +7,6 @@
 
 #include <QTest>
 
-namespace {
-
-QStringList Entradas(const std::vector<EntradaCert> &v)
-{
-    QStringList r;
-    for (const EntradaCert &e : v)
-        r << QStringLiteral("%1:%2").arg(e.linea).arg(ATexto(e.texto));
-    return r;
-}
-
-} // namespace
-
 class PruebaCertificados : public QObject {
     Q_OBJECT
 private slots:
@@ -56,7 +44,7 @@ private slots:
     {
         QFETCH(QString, codigo);
         QFETCH(QStringList, cabeceras);
-        QCOMPARE(Entradas(CabecerasDeGrupo(AWin1252(codigo))), cabeceras);
+        QCOMPARE(guia::Entradas(CabecerasDeGrupo(AWin1252(codigo))), cabeceras);
     }
 
     // Either heading of a family lists all its occupations.
@@ -72,7 +60,7 @@ private slots:
     {
         QFETCH(int, cabecera);
         QFETCH(QStringList, ocupaciones);
-        QCOMPARE(Entradas(OcupacionesDeFamilia(cabecera)), ocupaciones);
+        QCOMPARE(guia::Entradas(OcupacionesDeFamilia(cabecera)), ocupaciones);
     }
 
     void requisitos_data()

@@ -10,26 +10,6 @@
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
-namespace {
-
-QStringList Textos(const std::vector<std::string> &v)
-{
-    QStringList r;
-    for (const std::string &s : v)
-        r << ATexto(QuitaBlancos(s));
-    return r;
-}
-
-QStringList Entradas(const std::vector<EntradaPcpi> &v)
-{
-    QStringList r;
-    for (const EntradaPcpi &e : v)
-        r << QStringLiteral("%1:%2").arg(e.linea).arg(ATexto(e.texto));
-    return r;
-}
-
-} // namespace
-
 class PruebaPcpi : public QObject {
     Q_OBJECT
 private slots:
@@ -72,7 +52,7 @@ private slots:
         QFETCH(QStringList, entradas);
         DatosPcpi d;
         QuitarGruposPcpi(d);
-        QCOMPARE(Entradas(TitulosDeGrupo(AWin1252(codigo))), entradas);
+        QCOMPARE(guia::Entradas(TitulosDeGrupo(AWin1252(codigo))), entradas);
     }
 
     void filaTitulo_data()
@@ -104,7 +84,7 @@ private slots:
         QFETCH(QStringList, vista);
         DatosPcpi d;
         QuitarGruposPcpi(d);
-        QCOMPARE(Textos(VistaModulos(d, linea)), vista);
+        QCOMPARE(guia::Mostradas(VistaModulos(d, linea)), vista);
     }
 
     void acciones_data()
@@ -126,7 +106,7 @@ private slots:
         QFETCH(QStringList, lineas);
         const VistaAccion v = LineasAccion(AccionPcpi(accion), 2);
         QCOMPARE(v.encabezado, encabezado);
-        QCOMPARE(Textos(v.lineas), lineas);
+        QCOMPARE(guia::Mostradas(v.lineas), lineas);
     }
 
     // Bold: the three headings, "Este Título se da en:" and the community.

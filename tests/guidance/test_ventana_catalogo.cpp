@@ -45,12 +45,7 @@ struct Ventanas {
 class PruebaVentanaCatalogo : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        if (!conjunto_guia::Hay())
-            QSKIP("no data set");
-        conjunto_guia::Cargar(true);
-    }
+    void init() { CARGAR_CONJUNTO_GUIA(true); }
 
     void familias()
     {

@@ -32,12 +32,7 @@ int Grupo(const TCertifica &v, char c)
 class PruebaVentanaCertificados : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        if (!conjunto_guia::Hay())
-            QSKIP("no data set");
-        conjunto_guia::Cargar(false);
-    }
+    void init() { CARGAR_CONJUNTO_GUIA(false); }
 
     void creacion()
     {

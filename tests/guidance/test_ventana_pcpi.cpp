@@ -49,12 +49,7 @@ int PrimerTitulo(const TFIniPro &v)
 class PruebaVentanaPcpi : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        if (!conjunto_guia::Hay())
-            QSKIP("no data set");
-        conjunto_guia::Cargar(false);
-    }
+    void init() { CARGAR_CONJUNTO_GUIA(false); }
 
     // After creation line 1 of the list is a family heading and the nine
     // groups fill the group list.
