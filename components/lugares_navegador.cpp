@@ -43,21 +43,9 @@ std::string Cortar(std::string s, size_t n)
 
 QListWidget *NuevaLista(QWidget *padre, const char *nombre, const QRect &r)
 {
-    auto *l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QListWidget>(padre, nombre, r);
     l->hide();
     return l;
-}
-
-QPushButton *NuevoBoton(QWidget *padre, const char *nombre, const QRect &r)
-{
-    auto *b = new QPushButton(padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(r);
-    b->setCursor(Qt::PointingHandCursor);
-    b->hide();
-    return b;
 }
 
 } // namespace
@@ -91,9 +79,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     PanelEstrellas->setObjectName(QStringLiteral("PanelEstrellas"));
     PanelEstrellas->setGeometry(d.mapa);
     auto nuevoMapa = [&](QWidget *padre, const char *nombre, const QRect &r) {
-        auto *m = new ImagenMapa(padre);
-        m->setObjectName(QString::fromLatin1(nombre));
-        m->setGeometry(r);
+        auto *m = Colocar<ImagenMapa>(padre, nombre, r);
         m->setMouseTracking(true);
         m->setCursor(Qt::PointingHandCursor);
         m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -120,8 +106,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
         listBarcelona->addItem(Q(QuitaBlancos(a.NombresComarcas[i])));
     connect(listBarcelona, &QListWidget::itemClicked, this,
             Protegido([this](QListWidgetItem *it) { listBarcelonaClick(listBarcelona->row(it)); }));
-    BotCerrar = NuevoBoton(superficie, "BotCerrar",
-                           QRect(d.barcelona.left(), d.barcelona.bottom() + 6, 90, 25));
+    BotCerrar = BotonOculto(superficie, "BotCerrar", QRect(d.barcelona.left(), d.barcelona.bottom() + 6, 90, 25));
     connect(BotCerrar, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::BotCerrarClick));
 
     reja = new QTableWidget(superficie);
@@ -146,11 +131,10 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
 
     PanelMapa = PanelNombreMapa(superficie, a.AnchoPanelMapa);
 
-    BotInternetC = NuevoBoton(superficie, "BotInternetC",
-                              QRect(d.reja.left() + 15, d.reja.bottom() + 11, 200, 25));
+    BotInternetC = BotonOculto(superficie, "BotInternetC", QRect(d.reja.left() + 15, d.reja.bottom() + 11, 200, 25));
     connect(BotInternetC, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::BotInternetCClick));
-    botTelefono = NuevoBoton(superficie, "botTelefono",
-                             QRect(BotInternetC->geometry().right() + 11, d.reja.bottom() + 11, 100, 25));
+    botTelefono = BotonOculto(superficie, "botTelefono",
+                              QRect(BotInternetC->geometry().right() + 11, d.reja.bottom() + 11, 100, 25));
     connect(botTelefono, &QPushButton::clicked, this, Protegido(this, &NavegadorLugares::TelefonoClick));
 
     PanelImp = new QFrame(superficie);

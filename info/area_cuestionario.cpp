@@ -27,9 +27,7 @@ namespace {
 
 QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *l = new QListWidget(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
+    auto *l = Colocar<QListWidget>(padre, nombre, r);
     l->hide();
     return l;
 }

@@ -25,9 +25,7 @@ namespace {
 
 QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *p = new QFrame(padre);
-    p->setObjectName(QString::fromLatin1(nombre));
-    p->setGeometry(r);
+    auto *p = Colocar<QFrame>(padre, nombre, r);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
     p->setAutoFillBackground(true);
     p->hide();

@@ -1,5 +1,6 @@
 #include "shell/dialogo.h"
 #include "core/mensajes.h"
+#include "shell/controles.h"
 #include "shell/valores_inicio.h"
 
 #include "core/almacen.h"
@@ -15,23 +16,6 @@
 QPointer<TForm4> Form4;
 
 namespace {
-
-QFont letra(const char *familia, int pixeles, bool negrita)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
-
-template <class T>
-T *control(QWidget *padre, const char *nombre, int x, int y, int ancho, int alto)
-{
-    auto *c = new T(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setGeometry(x, y, ancho, alto);
-    return c;
-}
 
 void colorFondo(QWidget *w, const QColor &c)
 {
@@ -52,46 +36,46 @@ TForm4::TForm4(QWidget *padre)
     setModal(true);
     colorFondo(this, Qt::green);
 
-    LabelNombre = control<QLabel>(this, "LabelNombre", 40, 24, 90, 17);
-    LabelNombre2 = control<QLabel>(this, "LabelNombre2", 40, 56, 90, 17);
+    LabelNombre = Colocar<QLabel>(this, "LabelNombre", {40, 24, 90, 17});
+    LabelNombre2 = Colocar<QLabel>(this, "LabelNombre2", {40, 56, 90, 17});
     for (QLabel *l : {LabelNombre, LabelNombre2}) {
-        l->setFont(letra("Times New Roman", 15, true));
+        l->setFont(Pixeles("Times New Roman", 15, true));
         l->setStyleSheet(QStringLiteral("color: black; background: transparent"));
         // Autosized as designed: the text never wraps or cuts.
         l->setWordWrap(false);
     }
     LabelNombre2->hide();
 
-    EditNombre = control<QLineEdit>(this, "EditNombre", 40, 56, 213, 25);
-    EditNombre->setFont(letra("Times New Roman", 15, false));
+    EditNombre = Colocar<QLineEdit>(this, "EditNombre", {40, 56, 213, 25});
+    EditNombre->setFont(Pixeles("Times New Roman", 15, false));
     EditNombre->hide();
 
-    ShadowSi = control<QPushButton>(this, "ShadowSi", 40, 100, 89, 33);
+    ShadowSi = Colocar<QPushButton>(this, "ShadowSi", {40, 100, 89, 33});
     ShadowSi->setDefault(true);
     ShadowSi->setAutoDefault(true);
-    ShadowNo = control<QPushButton>(this, "ShadowNo", 168, 100, 89, 33);
+    ShadowNo = Colocar<QPushButton>(this, "ShadowNo", {168, 100, 89, 33});
     ShadowNo->setAutoDefault(false);
     connect(ShadowSi, &QPushButton::clicked, this, Protegido([this] { done(mrYes); }));
     connect(ShadowNo, &QPushButton::clicked, this, Protegido([this] { done(mrCancel); }));
 
-    PanelImprimir = control<QFrame>(this, "PanelImprimir", 0, 0, 382, 128);
+    PanelImprimir = Colocar<QFrame>(this, "PanelImprimir", {0, 0, 382, 128});
     PanelImprimir->hide();
-    Radio1 = control<QRadioButton>(PanelImprimir, "Radio1", 16, 16, 161, 25);
-    Radio2 = control<QRadioButton>(PanelImprimir, "Radio2", 16, 56, 337, 25);
+    Radio1 = Colocar<QRadioButton>(PanelImprimir, "Radio1", {16, 16, 161, 25});
+    Radio2 = Colocar<QRadioButton>(PanelImprimir, "Radio2", {16, 56, 337, 25});
     for (QRadioButton *r : {Radio1, Radio2}) {
-        r->setFont(letra("Comic Sans MS", 15, true));
+        r->setFont(Pixeles("Comic Sans MS", 15, true));
         r->hide();
     }
     Radio1->setChecked(true);
-    Labelimprimir = control<QLabel>(PanelImprimir, "Labelimprimir", 96, 40, 111, 22);
-    Labelimprimir->setFont(letra("Arial", 19, true));
+    Labelimprimir = Colocar<QLabel>(PanelImprimir, "Labelimprimir", {96, 40, 111, 22});
+    Labelimprimir->setFont(Pixeles("Arial", 19, true));
     Labelimprimir->hide();
-    botImprimir = control<QPushButton>(PanelImprimir, "botImprimir", 88, 104, 97, 33);
-    botImprimir->setFont(letra("Arial", 15, true));
+    botImprimir = Colocar<QPushButton>(PanelImprimir, "botImprimir", {88, 104, 97, 33});
+    botImprimir->setFont(Pixeles("Arial", 15, true));
     botImprimir->setCursor(Qt::PointingHandCursor);
     botImprimir->setAutoDefault(false);
-    botcerImp = control<QPushButton>(PanelImprimir, "botcerImp", 304, 112, 49, 25);
-    botcerImp->setFont(letra("Arial", 11, true));
+    botcerImp = Colocar<QPushButton>(PanelImprimir, "botcerImp", {304, 112, 49, 25});
+    botcerImp->setFont(Pixeles("Arial", 11, true));
     botcerImp->setCursor(Qt::PointingHandCursor);
     botcerImp->setAutoDefault(false);
     connect(botImprimir, &QPushButton::clicked, this, Protegido([this] { done(mrYes); }));

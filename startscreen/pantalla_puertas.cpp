@@ -1,5 +1,7 @@
 #include "startscreen/pantalla_puertas.h"
 
+#include "shell/controles.h"
+
 #include <QMouseEvent>
 
 void EtiquetaActiva::mouseMoveEvent(QMouseEvent *e)
@@ -62,9 +64,7 @@ namespace {
 template <class T>
 T *control(QWidget *padre, const char *nombre, QRect r)
 {
-    auto *c = new T(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setGeometry(r);
+    auto *c = Colocar<T>(padre, nombre, r);
     if constexpr (std::is_base_of_v<QLabel, T>)
         c->setTextFormat(Qt::PlainText);
     return c;
