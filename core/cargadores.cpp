@@ -9,6 +9,15 @@
 
 #include <memory>
 
+// The other loaders' failure: the run-time input/output error.
+QByteArray LeerFicheroOLanzar(const std::string &nombre)
+{
+    QByteArray datos;
+    if (!LeerFichero(nombre, datos) || datos.isEmpty())
+        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
+    return datos;
+}
+
 namespace {
 
 std::string_view vista(const QByteArray &b) { return {b.constData(), size_t(b.size())}; }
@@ -28,15 +37,6 @@ bool abrirOAvisar(const std::string &nombre, QByteArray &datos)
         return true;
     avisarFalta(nombre);
     return false;
-}
-
-// The other loaders' failure: the run-time input/output error.
-QByteArray abrirOLanzar(const std::string &nombre)
-{
-    QByteArray datos;
-    if (!LeerFichero(nombre, datos) || datos.isEmpty())
-        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
-    return datos;
 }
 
 // A fixed-column line that ends before its last required column was cut
@@ -189,7 +189,7 @@ void CargarCabeceras(const std::string &nombre, TTablaLineas &tabla, int32_t &nu
 
 void CargarLugar(const std::string &nombre, int32_t &num)
 {
-    const QByteArray datos = abrirOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     Almacen &a = almacen();
     a.NombresUniversidades[0] = nombre;
     int32_t n = 0;
@@ -206,7 +206,7 @@ void CargarLugar(const std::string &nombre, int32_t &num)
 
 void CargarWebComunidades(const std::string &nombre, int32_t &num)
 {
-    const QByteArray datos = abrirOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     Almacen &a = almacen();
     int32_t n = 0;
     recorrerFichero(nombre, datos, [&](std::string_view linea, int32_t k) {
@@ -218,7 +218,7 @@ void CargarWebComunidades(const std::string &nombre, int32_t &num)
 
 void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho)
 {
-    const QByteArray datos = abrirOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     Almacen &a = almacen();
     int32_t n = 0;
     bool mal = false;
@@ -249,7 +249,7 @@ void CargarComarcas(const std::string &nombre, int32_t &num, int32_t ancho)
 
 void CargarComarcasMadrid(const std::string &nombre, int32_t &num, int32_t ancho)
 {
-    const QByteArray datos = abrirOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     Almacen &a = almacen();
     a.NombresZonasMadrid[0].clear();
     int32_t k = 0;
@@ -362,7 +362,7 @@ public:
     // Records are read straight into the tables, so a file that is not a
     // whole number of them is damaged even where the reads would fit.
     LectorRegistros(const std::string &nombre, size_t tamano)
-        : nombre_(nombre), tamano_(tamano), datos_(abrirOLanzar(nombre))
+        : nombre_(nombre), tamano_(tamano), datos_(LeerFicheroOLanzar(nombre))
     {
         if (size_t(datos_.size()) % tamano_ != 0)
             throw ErrorEntradaSalida(ErrorEntradaSalida::LecturaTrasFinal, nombre_,

@@ -10,7 +10,12 @@
 
 #include "core/almacen.h"
 
+#include <QByteArray>
+
 #include <string>
+
+// A whole file; a missing or empty one throws ErrorEntradaSalida.
+QByteArray LeerFicheroOLanzar(const std::string &nombre);
 
 // Text files: element 0 of the table gets the file name, line k element k.
 void CargarLineas(const std::string &nombre, TTablaLineas &tabla, int32_t &num, int32_t ancho);

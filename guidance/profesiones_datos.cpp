@@ -2,7 +2,6 @@
 
 #include "core/cadenas.h"
 #include "core/cargadores.h"
-#include "platform/ficheros.h"
 #include "shell/informe.h"
 
 #include <QByteArray>
@@ -15,20 +14,12 @@ std::string Cap(int n) { return almacen().Textos[n].str(); }
 
 const TCodigo Blancos4("    ");
 
-QByteArray LeerOLanzar(const std::string &nombre)
-{
-    QByteArray datos;
-    if (!LeerFichero(nombre, datos) || datos.isEmpty())
-        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
-    return datos;
-}
-
 // Each line with 22 blanks after it, as the columns are cut; a bound passed
 // names the file and line.
 template <class F>
 int32_t PorLinea(const std::string &nombre, F &&f)
 {
-    const QByteArray datos = LeerOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     int32_t k = 0;
     try {
         RecorrerLineas({datos.constData(), size_t(datos.size())},

@@ -3,7 +3,6 @@
 #include "core/cadenas.h"
 #include "core/cargadores.h"
 #include "info/estado_info.h"
-#include "platform/ficheros.h"
 
 #include <QByteArray>
 
@@ -23,14 +22,6 @@ void PonerColumna(TLinea60 &linea, int c, char ch)
     }
 }
 
-QByteArray LeerOLanzar(const std::string &nombre)
-{
-    QByteArray datos;
-    if (!LeerFichero(nombre, datos) || datos.isEmpty())
-        throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroNoEncontrado, nombre);
-    return datos;
-}
-
 // Line by line with the line's number; a bound passed names the file.
 template <class F>
 void PorLinea(const std::string &nombre, const QByteArray &datos, F &&f)
@@ -47,7 +38,7 @@ void PorLinea(const std::string &nombre, const QByteArray &datos, F &&f)
 
 void CargarLineas70(const std::string &nombre, Tabla<TLinea70, 1, 100> &tabla, int32_t &num)
 {
-    const QByteArray datos = LeerOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     int32_t n = 0;
     PorLinea(nombre, datos, [&](std::string_view l, int32_t k) { tabla[n = k] = l; });
     num = n;
@@ -55,7 +46,7 @@ void CargarLineas70(const std::string &nombre, Tabla<TLinea70, 1, 100> &tabla, i
 
 void CargarProfesionesSinFrases(const std::string &nombre, int32_t &num)
 {
-    const QByteArray datos = LeerOLanzar(nombre);
+    const QByteArray datos = LeerFicheroOLanzar(nombre);
     Almacen &a = almacen();
     int32_t n = 0;
     PorLinea(nombre, datos, [&](std::string_view l, int32_t k) {
