@@ -10,6 +10,7 @@
 #include "guidance/profe.h"
 #include "shell/impresion.h"
 #include "shell/lista_imagenes.h"
+#include "tests/comun/filas_prueba.h"
 #include "tests/comun/pdf_prueba.h"
 
 #include <QDir>
@@ -27,14 +28,6 @@
 #include <memory>
 
 namespace {
-
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 QList<int> Elegidas(const QListWidget *l)
 {

@@ -2,6 +2,7 @@
 
 #include "info/carga_info.h"
 #include "components/familias_fp.h"
+#include "tests/comun/filas_prueba.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -54,14 +55,6 @@ public:
     void GruposMostrados() override { ++grupos; }
     int elegido = 0, grupos = 0;
 };
-
-QStringList Filas(QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "info/area_detalles.h"
 #include "info/form1.h"
 #include "info/form7.h"
+#include "tests/comun/filas_prueba.h"
 #include "tests/comun/pdf_prueba.h"
 #include "tests/comun/sustituto.h"
 
@@ -49,14 +50,6 @@ void DosGrados()
     inicio().BmpMapa.fill(Qt::white);
     for (int c = 1; c <= 19; ++c)
         a.PuntosEstrellas[c] = {10 * c, 100};
-}
-
-QStringList Filas(QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
 }
 
 struct Ventanas {

@@ -6,6 +6,7 @@
 #include "info/area_fp.h"
 #include "info/area_universidades.h"
 #include "info/form1.h"
+#include "tests/comun/filas_prueba.h"
 #include "tests/comun/pdf_prueba.h"
 #include "tests/comun/sustituto.h"
 
@@ -54,14 +55,6 @@ void Datos()
     a.AsignaturasOtros[1][2] = "Meteorologia";
     inicio().BmpMapa = QImage(281, 196, QImage::Format_RGB32);
     inicio().BmpMapa.fill(Qt::white);
-}
-
-QStringList Filas(QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
 }
 
 struct Ventana {

@@ -19,6 +19,7 @@
 #include "platform/ficheros.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/valores_inicio.h"
+#include "tests/comun/filas_prueba.h"
 #include "tests/comun/sustituto.h"
 
 #include <QDir>
@@ -35,14 +36,6 @@
 #include <memory>
 
 namespace {
-
-QStringList Filas(const QListWidget *l)
-{
-    QStringList r;
-    for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
-    return r;
-}
 
 // The window over the shipped data, as the start screen leaves it.
 class Ventana {
