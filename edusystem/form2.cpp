@@ -5,6 +5,8 @@
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "edusystem/area_cuestionario_estudios.h"
+#include "edusystem/area_esquema.h"
+#include "edusystem/area_explicacion.h"
 #include "edusystem/datos_educacion.h"
 #include "shell/controles.h"
 #include "shell/impresion.h"
@@ -142,6 +144,10 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     connect(BotCuestio3, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio3Click));
     connect(BotCuestio2, &QPushButton::clicked, Cuestionario,
             Protegido(Cuestionario, &AreaCuestionarioEstudios::BotCuestio2Click));
+
+    Esquema = new AreaEsquema(this);
+    Explicacion = new AreaExplicacion(this);
+    connect(BotExplica, &QPushButton::clicked, this, Protegido(this, &TForm2::BotExplicaClick));
 }
 
 void TForm2::FormCreate()
@@ -206,6 +212,8 @@ void TForm2::CargarDatosEducacion()
         if (b->styleSheet().isEmpty())
             b->setStyleSheet(QStringLiteral("color: navy;"));
     Cuestionario->PonerTextos();
+    Esquema->PonerTextos();
+    Explicacion->PonerTextos();
 }
 
 void TForm2::ponerColores()
@@ -245,7 +253,13 @@ void TForm2::mostrarMenu(bool cuestionarios)
     degradeIti->setGeometry(PanelItiner->rect());
 }
 
-void TForm2::EntrarItinerarios() { mostrarMenu(false); }
+void TForm2::EntrarItinerarios()
+{
+    Explicacion->Cerrar();
+    if (Esquema->ModoEsquema)
+        Esquema->ReiniciarEsquema();
+    mostrarMenu(false);
+}
 
 void TForm2::EntrarCuestionario()
 {
@@ -255,7 +269,14 @@ void TForm2::EntrarCuestionario()
 
 void TForm2::BotItinerariosClick()
 {
-    // The schema is drawn on this surface; until then the menu stays.
+    Explicacion->Cerrar();
+    Esquema->BotItinerariosClick();
+}
+
+void TForm2::BotExplicaClick()
+{
+    Explicacion->BotExplicaClick();
+    Esquema->PrepararExplicacion();
 }
 
 void TForm2::MostrarAyuda(int tema)
@@ -270,6 +291,9 @@ void TForm2::BitAcabarLogseClick()
 {
     Ayuda->Parar();
     payuda->hide();
+    Explicacion->Cerrar();
+    if (Esquema->ModoEsquema)
+        Esquema->ReiniciarEsquema();
     PanelItiner->setGeometry(rect());
     VolverDeSeccion();
     hide();
@@ -277,8 +301,17 @@ void TForm2::BitAcabarLogseClick()
 
 void TForm2::FormKeyDown(int tecla)
 {
-    if (tecla == Qt::Key_Escape)
+    if (Esquema->AnimandoEsquema)
+        Esquema->AvanzarEsquema();
+    if (tecla == Qt::Key_Escape) {
         Cuestionario->Escape();
+        Esquema->Escape();
+    }
+}
+
+void TForm2::keyPressEvent(QKeyEvent *e)
+{
+    EjecutarProtegido([this, e] { FormKeyDown(e->key()); });
 }
 
 bool TForm2::ImprimirListaTexto(const std::vector<std::string> &lineas)

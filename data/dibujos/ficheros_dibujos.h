@@ -47,6 +47,12 @@ inline constexpr Dibujo kDibujos[] = {
     {"rotulon.bmp", 97, 57, true},
     {"heli.bmp", 105, 33, true},
     {"bocadillo.png", 195, 140, true},
+    // Glyphs of the education-system window.
+    {"nodo.png", 28, 28, true},
+    {"flecha_arriba.png", 18, 26, true},
+    {"flecha_derecha.png", 26, 18, true},
+    {"info.png", 20, 20, true},
+    {"continuar.png", 38, 38, true},
 };
 
 inline constexpr const char *kSonidoTecla = "tecla.wav";

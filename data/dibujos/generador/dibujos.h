@@ -22,6 +22,11 @@ QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
 QImage bocadillo();                    // bocadillo.png
 QImage icono(const QString &svg);      // 30 x 30 from an SVG file
+QImage glifoNodo();                    // nodo.png
+QImage glifoFlechaArriba();            // flecha_arriba.png
+QImage glifoFlechaDerecha();           // flecha_derecha.png
+QImage glifoInformacion();             // info.png
+QImage glifoContinuar();               // continuar.png
 
 QByteArray wavTecla();
 QByteArray wavMotor();
