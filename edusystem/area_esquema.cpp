@@ -117,12 +117,15 @@ AreaEsquema::AreaEsquema(TForm2 *ventana) : QWidget(ventana), f_(ventana)
     List_Sel = new QListWidget(this);
     List_Sel->setObjectName(QStringLiteral("List_Sel"));
     List_Sel->setItemDelegate(new DibujoListaNodo(List_Sel));
-    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A few degree and family names are wider than the list.
+    List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List_Sel->setCursor(Qt::ForbiddenCursor);
     List_Sel->setFocusPolicy(Qt::NoFocus);
     List_Sel->hide();
     BotCerrarV = BotonOculto(this, "BotCerrarV", {0, 0, 49, 25});
     BotCerrarV->setFocusPolicy(Qt::NoFocus);
+    // The skin's padding would leave no room for "Cerrar" in 49 pixels.
+    BotCerrarV->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; color: navy; }"));
     botContextual = BotonOculto(this, "botContextual", {0, 0, 143, 24});
     botContextual->setFocusPolicy(Qt::NoFocus);
     botContextual->setFont(Fuente("Times New Roman", 11, true));
@@ -219,6 +222,9 @@ void AreaEsquema::PrepararExplicacion()
 {
     InicioEsquema = true;
     PasoEsquema = -1;
+    // The next schema starts from its frame: no node of the last one stays.
+    CerrarVentanaNodo();
+    ColocarBotonesNodo(false);
     update();
 }
 

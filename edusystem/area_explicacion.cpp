@@ -47,9 +47,9 @@ const Rotulo rotulos[] = {
     {"LabelEx11", {48, 420, 313, 24}, 19, true},     {"LabelEx8", {360, 424, 121, 18}, 13, true},
     {"LabelEx9", {488, 422, 120, 20}, 16, true},     {"LabelEx5", {608, 424, 105, 18}, 13, true},
     {"LabelEx6r", {180, 389, 100, 20}, 16, false},   {"LabelEx7r", {447, 389, 90, 20}, 13, false},
-    {"Label2", {2, 400, 24, 22}, 16, false},         {"LabelEx12", {48, 308, 369, 24}, 19, true},
+    {"Label2", {2, 400, 24, 22}, 16, false},         {"LabelEx12", {48, 308, 210, 24}, 19, true},
     {"LabelEx13", {448, 308, 257, 24}, 19, true},    {"LabelEx14", {456, 345, 120, 18}, 13, false},
-    {"LabelEx15", {190, 280, 110, 20}, 16, false},   {"LabelEx16", {272, 282, 100, 18}, 13, false},
+    {"LabelEx15", {188, 282, 84, 18}, 13, false},    {"LabelEx16", {274, 282, 100, 18}, 13, false},
     {"LabelEx23", {525, 280, 100, 20}, 16, false},   {"Label4", {2, 286, 46, 20}, 16, false},
     {"Label5", {2, 340, 46, 20}, 16, false},         {"Label6", {2, 440, 46, 20}, 16, false},
     {"LabelEx19", {8, 140, 249, 24}, 19, true},      {"LabelEx20", {8, 176, 249, 20}, 16, true},
@@ -143,6 +143,7 @@ AreaExplicacion::AreaExplicacion(TForm2 *ventana) : QFrame(ventana), f_(ventana)
     pl.setColor(QPalette::Text, QColor(0, 0, 128));
     ListBoxEx->setPalette(pl);
     BotCerrarEx = Boton(PanelEx, "BotCerrarEx", {256, 204, 57, 25});
+    BotCerrarEx->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; color: navy; }"));
     connect(BotCerrarEx, &QPushButton::clicked, this, Protegido(this, &AreaExplicacion::BotCerrarExClick));
 
     Timergrado.setInterval(15);
@@ -168,6 +169,11 @@ QLabel *AreaExplicacion::Imagen(const char *nombre) const
 void AreaExplicacion::PonerTextos()
 {
     const std::string curso = T(188), eso = T(2), pcpi = T(172);
+    // "+" and the test's name, whether the caption brings its "+" or not.
+    std::string prueba = T(536);
+    if (!prueba.empty() && prueba[0] == '+')
+        prueba.erase(0, 1);
+    prueba = "+" + prueba;
     const std::pair<const char *, std::string> textos[] = {
         {"LabelG3", "2\xBA " + eso},
         {"LabelEx1", T(537)},
@@ -188,10 +194,10 @@ void AreaExplicacion::PonerTextos()
         {"Label2", "4\xBA"},
         {"LabelEx12", T(88)},
         {"LabelEx13", T(512)},
-        {"LabelEx14", "+" + T(536)},
+        {"LabelEx14", prueba},
         {"LabelEx15", T(111)},
         {"LabelEx16", T(111) + " " + T(140)},
-        {"LabelEx23", "+" + T(536)},
+        {"LabelEx23", prueba},
         {"Label4", "Bachi"},
         {"Label5", "F.P."},
         {"Label6", "ESO"},

@@ -54,7 +54,7 @@ puertas=(
   "86 140 carreras 511 490"
   "260 140 catalogo esc"
   "434 140 fp_superior 245 369"
-  "608 140 itinerarios esc"
+  "608 140 itinerarios 170 239"
   "782 140 fp_medio esc"
   "955 140 pcpi esc"
   "260 540 profesiones esc"

@@ -262,7 +262,10 @@ private slots:
     {
         DatosEsquema d;
         Ventana v;
+        v.Completar();
+        v.Abrir(3);
         v.f.BotExplicaClick();
+        QVERIFY(v.e().List_Sel->isHidden());
         AreaExplicacion &x = *v.f.Explicacion;
         QVERIFY(x.isVisible());
         QCOMPARE(x.geometry(), QRect(1024 - AreaExplicacion::Ancho, 0, AreaExplicacion::Ancho, 768));
@@ -297,9 +300,12 @@ private slots:
         QCOMPARE(x.ListBoxEx->item(0)->text(), QStringLiteral("Sel uno"));
         x.BotCerrarExClick();
         QVERIFY(x.PanelEx->isHidden());
-        // The schema closes the panel; "Retroceder" too.
+        QCOMPARE(x.Etiqueta("LabelEx14")->text(), QStringLiteral("+C536"));
+        // The schema closes the panel and starts again from its frame; "Retroceder" too.
         v.f.BotItinerariosClick();
         QVERIFY(x.isHidden());
+        QCOMPARE(v.e().PasoEsquema, 0);
+        QVERIFY(v.e().BotonNodo(2)->isHidden());
         v.f.BotExplicaClick();
         v.f.BitAcabarLogseClick();
         QVERIFY(x.isHidden());
