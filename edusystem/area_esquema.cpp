@@ -143,9 +143,12 @@ AreaEsquema::AreaEsquema(TForm2 *ventana) : QWidget(ventana), f_(ventana)
 
     // Clicks on the menu panel and the help panel go on with the steps; the
     // window leaving ends any way back through a link.
-    f_->PanelMenu->installEventFilter(this);
-    f_->payuda->installEventFilter(this);
-    f_->installEventFilter(this);
+    // Kept as plain objects: the window is hidden again while it is destroyed.
+    menu_ = f_->PanelMenu;
+    ayuda_ = f_->payuda;
+    ventana_ = f_;
+    for (QObject *o : {menu_, ayuda_, ventana_})
+        o->installEventFilter(this);
 }
 
 void AreaEsquema::PonerTextos()
@@ -473,10 +476,10 @@ bool AreaEsquema::eventFilter(QObject *o, QEvent *e)
         else if (e->type() == QEvent::Leave || e->type() == QEvent::Show)
             botContextual->setStyleSheet(QStringLiteral("QPushButton#botContextual { background: yellow; color: navy; "
                                                         "border: 2px outset #e0e000; }"));
-    } else if ((o == f_->PanelMenu || o == f_->payuda) && e->type() == QEvent::MouseButtonPress) {
+    } else if ((o == menu_ || o == ayuda_) && e->type() == QEvent::MouseButtonPress) {
         if (AnimandoEsquema)
             EjecutarProtegido([this] { AvanzarEsquema(); });
-    } else if (o == f_ && e->type() == QEvent::Hide && !e->spontaneous()) {
+    } else if (o == ventana_ && e->type() == QEvent::Hide && !e->spontaneous()) {
         almacen().DesdeContextual = false;
     }
     return QWidget::eventFilter(o, e);

@@ -86,6 +86,7 @@ protected:
 private:
     void pintar(QPainter &p, const Trazo &t);
     TForm2 *f_;
+    QObject *menu_ = nullptr, *ayuda_ = nullptr, *ventana_ = nullptr;
     std::array<QPushButton *, 50> botones_{};
     QPoint posAyuda_;
     VentanaNodo ventanaNodo_;
