@@ -21,6 +21,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -117,7 +120,7 @@ AreaEsquema::AreaEsquema(TForm2 *ventana) : QWidget(ventana), f_(ventana)
     List_Sel = new QListWidget(this);
     List_Sel->setObjectName(QStringLiteral("List_Sel"));
     List_Sel->setItemDelegate(new DibujoListaNodo(List_Sel));
-    // A few degree and family names are wider than the list.
+    // Reached sideways should a line not fit even at the smallest size.
     List_Sel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     List_Sel->setCursor(Qt::ForbiddenCursor);
     List_Sel->setFocusPolicy(Qt::NoFocus);
@@ -316,10 +319,22 @@ void AreaEsquema::MostrarVentanaNodo(int nodo, const std::vector<std::string> &l
     TimerParpadeo.stop();
     botContextual->hide();
     BotCerrarV->hide();
-    List_Sel->setFont(Fuente("Arial", a.AjusteFuente + 9));
     List_Sel->clear();
+    QStringList textos;
     for (const std::string &l : lineas)
-        List_Sel->addItem(ATexto(l));
+        textos << ATexto(QuitaBlancos(l));
+    // A few degree and family names are wider than the list at its size: the
+    // size comes down a point or two until the widest line fits.
+    const int cabe = AnchoVentanaNodo - 2 * List_Sel->frameWidth() - List_Sel->verticalScrollBar()->sizeHint().width();
+    QFont fuente;
+    for (int puntos = a.AjusteFuente + 9; puntos >= a.AjusteFuente + 7; --puntos) {
+        fuente = Fuente("Arial", puntos);
+        const QFontMetrics fm(fuente);
+        if (std::all_of(textos.begin(), textos.end(), [&](const QString &t) { return fm.horizontalAdvance(t) <= cabe; }))
+            break;
+    }
+    List_Sel->setFont(fuente);
+    List_Sel->addItems(textos);
     ventanaNodo_ = GeometriaVentanaNodo(nodo, alto, PopupInforma && !a.DesdeAsistente, size());
     pasoCrecimiento_ = 0;
     PasoCrecimiento();

@@ -309,7 +309,7 @@ void AreaExplicacion::InformacionClick(const char *nombre)
     }
     ListBoxEx->clear();
     for (const std::string &l : LineasInformacion(nombre))
-        ListBoxEx->addItem(ATexto(l));
+        ListBoxEx->addItem(ATexto(QuitaBlancos(l)));
     PanelEx->show();
     PanelEx->raise();
 }
