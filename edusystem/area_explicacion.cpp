@@ -20,8 +20,6 @@
 
 namespace {
 
-const QColor Granate(128, 0, 0);
-
 // The diagram's shapes, as designed.
 const QRect formas[] = {
     {48, 576, 665, 33},  {48, 496, 345, 33}, {392, 496, 153, 33}, {552, 496, 161, 33}, {48, 416, 313, 33},
