@@ -1,0 +1,206 @@
+// Every way into a section and back out of it, with all the program's
+// windows built on the shipped data: after each step exactly one window on
+// screen takes clicks (two where the university-access window opens over
+// the assistant).
+
+#include "core/textos.h"
+#include "guidance/form5.h"
+#include "guidance/profe.h"
+#include "shell/arranque.h"
+#include "shell/rutinas_ventana.h"
+#include "startscreen/despacho.h"
+#include "startscreen/form0.h"
+#include "tests/comun/sustituto.h"
+#include "tests/core/fixture.h"
+#include "tests/startscreen/carpeta_inicio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The windows on screen that take clicks: a window left under the one in
+// use (the start screen under the assistant) is disabled.
+QStringList Visibles()
+{
+    QStringList r;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isEnabled() && !w->objectName().isEmpty() && w->windowType() != Qt::ToolTip)
+            r << w->objectName();
+    r.sort();
+    return r;
+}
+
+QWidget *Ventana(const QString &nombre)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == nombre)
+            return w;
+    return nullptr;
+}
+
+// The back button the student sees ("Retroceder", else "Cerrar"), else Esc.
+void Salir(QWidget *w)
+{
+    for (int caption : {82, 13})
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (b->isVisible() && b->text() == Texto(caption)) {
+                b->click();
+                return;
+            }
+    if (w->objectName() == QLatin1String("profe")) {
+        w->close();
+        return;
+    }
+    QTest::keyClick(w, Qt::Key_Escape);
+}
+
+} // namespace
+
+class TestCaminos : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        carpeta_ = std::make_unique<CarpetaPrueba>();
+        const QDir conjunto(QString::fromLocal8Bit(qgetenv("RUMBORA_CARPETA")));
+        QVERIFY(conjunto.exists());
+        for (const QFileInfo &f : conjunto.entryInfoList(QDir::Files))
+            if (!f.isExecutable())
+                QVERIFY(QFile::copy(f.filePath(), carpeta_->ruta(f.fileName())));
+        QVERIFY(QDir(carpeta_->ruta(QString())).mkpath(QStringLiteral("pdf")));
+        const OrigenAjustes origen = EscribirFicherosInicio(*carpeta_, {{}, {QStringLiteral("textos")}, {}, {}});
+        Sustituto ajustes(InstalarOrigenAjustes, std::optional<OrigenAjustes>(origen));
+        Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
+        QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas_));
+        QVERIFY(form0);
+        form0->MostrarInicio();
+        QCOMPARE(Visibles(), QStringList{"form0"});
+    }
+    void cleanupTestCase()
+    {
+        ventanas_.clear();
+        carpeta_.reset();
+    }
+
+    void puertas_data()
+    {
+        QTest::addColumn<int>("puerta");
+        QTest::addColumn<QString>("ventana");
+        QTest::newRow("carreras") << 1 << "Form1";
+        QTest::newRow("catalogo") << 2 << "FormCat";
+        QTest::newRow("fp superior") << 3 << "Form1";
+        QTest::newRow("itinerarios") << 4 << "Form2";
+        QTest::newRow("fp medio") << 5 << "Form3";
+        QTest::newRow("pcpi") << 6 << "FIniPro";
+        QTest::newRow("profesiones") << 7 << "profe";
+        QTest::newRow("test bachillerato") << 8 << "Form1";
+        QTest::newRow("test eso") << 9 << "Form2";
+        QTest::newRow("asistente") << 11 << "Form5";
+    }
+    void puertas()
+    {
+        QFETCH(int, puerta);
+        QFETCH(QString, ventana);
+        Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
+        Sustituto salirProfe(InstalarPreguntaSalidaProfe, [](const QString &, const QString &) { return true; });
+        QVERIFY(Despachar(puerta));
+        QCOMPARE(Visibles(), QStringList{ventana});
+        Salir(Ventana(ventana));
+        QCOMPARE(Visibles(), QStringList{"form0"});
+        QVERIFY(!almacen().DesdeAsistente);
+    }
+
+    void certificados()
+    {
+        AbrirCertificados();
+        QCOMPARE(Visibles(), QStringList{"Certifica"});
+        Salir(Ventana(QStringLiteral("Certifica")));
+        QCOMPARE(Visibles(), QStringList{"form0"});
+    }
+
+    void cajaDeCierre_data()
+    {
+        QTest::addColumn<int>("puerta");
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("despues");
+        QTest::newRow("catalogo: como retroceder") << 2 << "FormCat" << "form0";
+        QTest::newRow("pcpi: como retroceder") << 6 << "FIniPro" << "form0";
+        QTest::newRow("certificados: como retroceder") << 0 << "Certifica" << "form0";
+        // The exit question answered No keeps the student where they were.
+        QTest::newRow("educacion: pregunta de salida") << 9 << "Form2" << "Form2";
+    }
+    void cajaDeCierre()
+    {
+        QFETCH(int, puerta);
+        QFETCH(QString, ventana);
+        QFETCH(QString, despues);
+        Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
+        if (puerta)
+            QVERIFY(Despachar(puerta));
+        else
+            AbrirCertificados();
+        QCOMPARE(Visibles(), QStringList{ventana});
+        Ventana(ventana)->close();
+        QCOMPARE(Visibles(), QStringList{despues});
+        if (despues != QLatin1String("form0"))
+            Salir(Ventana(despues));
+        QCOMPARE(Visibles(), QStringList{"form0"});
+    }
+
+    void desdeElAsistente_data()
+    {
+        QTest::addColumn<int>("flecha");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QStringList>("abiertas");
+        QTest::newRow("pcpi") << 2 << "BGarantia" << QStringList{"FIniPro"};
+        QTest::newRow("dejar de estudiar") << 2 << "BDejar" << QStringList{"Certifica"};
+        QTest::newRow("itinerarios") << 3 << "Biti" << QStringList{"Form2"};
+        QTest::newRow("grado medio") << 3 << "BtGM" << QStringList{"Form3"};
+        QTest::newRow("catalogo") << 3 << "CatTit" << QStringList{"FormCat"};
+        QTest::newRow("bachi si/no") << 4 << "BcBachi" << QStringList{"Form2"};
+        QTest::newRow("profesiones") << 4 << "BotProfe" << QStringList{"profe"};
+        QTest::newRow("pasarelas") << 6 << "BotFP" << QStringList{"Form5", "Form6"};
+        QTest::newRow("universidad") << 7 << "BiCar" << QStringList{"Form1"};
+        QTest::newRow("fp superior") << 7 << "BFpTitGsAsis" << QStringList{"Form1"};
+        QTest::newRow("profesiones bachillerato") << 8 << "BotProfeB" << QStringList{"profe"};
+        QTest::newRow("cuestionarios") << 8 << "BConsejoAsis" << QStringList{"Form1"};
+    }
+    void desdeElAsistente()
+    {
+        QFETCH(int, flecha);
+        QFETCH(QString, boton);
+        QFETCH(QStringList, abiertas);
+        Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
+        Sustituto salirProfe(InstalarPreguntaSalidaProfe, [](const QString &, const QString &) { return true; });
+        QVERIFY(Despachar(11));
+        QCOMPARE(Visibles(), QStringList{"Form5"});
+        TForm5 *f = Form5;
+        flecha < 5 ? f->ElegirESO() : f->ElegirBachillerato();
+        f->FlechaClick(flecha);
+        for (int k = 0; k < MovimientosVuelo; ++k)
+            f->TimerVuelaTimer(flecha < 5);
+        f->findChild<QPushButton *>(boton)->click();
+        QCOMPARE(Visibles(), abiertas);
+        // Back from the section: the assistant again, alone.
+        Salir(Ventana(abiertas.last()));
+        QCOMPARE(Visibles(), QStringList{"Form5"});
+        QVERIFY(almacen().DesdeAsistente);
+        f->BotRetroAsis->click();
+        QCOMPARE(Visibles(), QStringList{"form0"});
+        QVERIFY(!almacen().DesdeAsistente);
+    }
+
+private:
+    std::unique_ptr<CarpetaPrueba> carpeta_;
+    std::vector<std::unique_ptr<QWidget>> ventanas_;
+};
+
+QTEST_MAIN(TestCaminos)
+#include "test_caminos.moc"
