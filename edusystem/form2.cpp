@@ -69,16 +69,11 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     DisenarVentana(this, "Form2", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Educacion.Poner(this, this);
 
-    PanelItiner = new QWidget(this);
-    PanelItiner->setObjectName(QStringLiteral("PanelItiner"));
-    PanelItiner->setGeometry(0, 0, 1024, 768);
-    PanelItiner->setMouseTracking(true);
-    degradeIti = Rotulo(PanelItiner, "degradeIti", {0, 0, 1024, 768});
-    degradeIti->setAutoFillBackground(true);
-    degradeIti->setMouseTracking(true);
-    degradeIti->installEventFilter(this);
-    TilIzq = Rotulo(PanelItiner, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(PanelItiner, "TilDer", {1001, 0, 23, 768});
+    const MarcoVentana marco = ConstruirMarco(this, "PanelItiner", "degradeIti", this);
+    PanelItiner = marco.superficie;
+    degradeIti = marco.fondo;
+    TilIzq = marco.izq;
+    TilDer = marco.der;
 
     LabelAno = Rotulo(PanelItiner, "LabelAno", {225, 200, 500, 130});
     LabelAno->setAlignment(Qt::AlignCenter);
@@ -156,19 +151,8 @@ void TForm2::abrirCuestionario(bool corto)
 void TForm2::FormCreate()
 {
     Almacen &a = almacen();
-    setFixedSize(1024, 768);
-    move(0, 0);
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setCursor(Qt::PointingHandCursor);
-    RellenarFondo(degradeIti, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
-    LabelAno->setText(Texto(175) + QLatin1Char('\n') + QStringLiteral("2010-2011"));
-    const std::string centro = QuitaBlancos(a.NombreCentro);
-    AjustarRotuloCentro(LabelAno2, centro);
-    LabelAno2->setText(ATexto(centro));
+    PrepararMarco(this, {PanelItiner, degradeIti, TilIzq, TilDer});
+    PonerCursoYCentro(LabelAno, LabelAno2);
 
     CargarDatosEducacion();
     if (a.Abortar)
