@@ -8,7 +8,8 @@
 // as PNG because they need an alpha mask; the pictures the program names
 // itself stay BMP.
 //
-// Transparent BMP pictures (chica.bmp, imagem, rotulon.bmp, heli.bmp) use
+// Transparent BMP pictures (chica.bmp, imagem, rotulon.bmp, heli.bmp,
+// helipeque.bmp) use
 // white (255,255,255) as their transparent colour: the bottom-left pixel is
 // white and no white pixel lies inside the drawing. The speech bubble belongs
 // to the start screen's design like the image lists and is a PNG with alpha.
@@ -47,6 +48,8 @@ inline constexpr Dibujo kDibujos[] = {
     {"rotulon.bmp", 97, 57, true},
     {"heli.bmp", 105, 33, true},
     {"bocadillo.png", 195, 140, true},
+    // The small helicopter that flies ahead of the FP grado medio help text.
+    {"helipeque.bmp", 70, 22, true},
 };
 
 inline constexpr const char *kSonidoTecla = "tecla.wav";

@@ -20,6 +20,7 @@ QImage marcoTema();                    // marcom
 QImage adornoTema();                   // imagem
 QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
+QImage helicopteroPequeno();           // helipeque.bmp
 QImage bocadillo();                    // bocadillo.png
 QImage icono(const QString &svg);      // 30 x 30 from an SVG file
 

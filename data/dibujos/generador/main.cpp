@@ -172,7 +172,7 @@ int main(int argc, char **argv)
     // pictures the program names itself
     const std::function<QImage()> hacer[] = {gen::chicaRetrato, gen::adornoTema, gen::paredTema,
                                              gen::sueloTema,    gen::marcoTema,  gen::rotuloTema,
-                                             gen::helicoptero,  gen::bocadillo};
+                                             gen::helicoptero,  gen::bocadillo, gen::helicopteroPequeno};
     static_assert(std::size(hacer) == std::size(dibujos::kDibujos));
     for (size_t i = 0; i < std::size(dibujos::kDibujos); ++i) {
         const auto &d = dibujos::kDibujos[i];
