@@ -143,14 +143,23 @@ void CapaHelicoptero::paintEvent(QPaintEvent *)
     f.setPointSize(11 + almacen().AjusteFuente);
     f.setBold(true);
     p.setFont(f);
+    const QFontMetrics fm(f);
     for (const BocadilloVisible &b : e.bocadillos) {
-        const QRect r(b.esquina, QSize(AnchoBocadillo, AltoBocadillo));
+        QString lineas[3];
+        int ancho = AnchoBocadillo;
+        for (int k = 0; k < 3; ++k) {
+            lineas[k] = Texto(154 + 3 * (b.numero - 1) + k);
+            ancho = std::max(ancho, fm.horizontalAdvance(lineas[k]) + 16);
+        }
+        // The balloon grows to hold its lines whole.
+        const int alto = std::max(AltoBocadillo, 3 * fm.height() + 8);
+        const QRect r(b.esquina, QSize(ancho, alto));
         p.setPen(Qt::black);
         p.setBrush(Qt::yellow);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         for (int k = 0; k < 3; ++k)
-            p.drawText(QRect(r.left() + 8, r.top() + 3 + 15 * k, AnchoBocadillo - 10, 17),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Texto(154 + 3 * (b.numero - 1) + k));
+            p.drawText(QRect(r.left() + 8, r.top() + 4 + fm.height() * k, ancho - 10, fm.height()),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lineas[k]);
     }
 }
 
