@@ -213,11 +213,19 @@ private slots:
         q.BitFleGMdeClick();
         QVERIFY(q.ListGM->isVisible() && q.BitFleGMde->isHidden());
         const QString frase = q.ListGM2->item(0)->text();
+        auto informe = [&] {
+            QStringList l;
+            for (int k = 1; k <= a.NumLineasInforme; ++k)
+                l << ATexto(a.LineasImpresionGM[k].vista());
+            return l;
+        };
+        const QStringList unaPasada = informe();
 
         // Back to the statements and forward again: the same report.
         q.BitFleGMizClick();
         QVERIFY(q.ListGM2->isVisible());
         q.BitFleGMdeClick();
+        QCOMPARE(informe(), unaPasada);
         int fila = -1;
         for (int k = 0; k < int(q.Aconsejados.size()) && fila < 0; ++k)
             if (q.Aconsejados[size_t(k)].titulo > 0)
@@ -264,6 +272,42 @@ private slots:
         q.BotSalirCuesClick();
         QVERIFY(f.isHidden());
         QVERIFY(!a.ModoCuestionarioGM);
+    }
+
+    void cercaDeCasaLlevaAlMapa()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        a.ModoCuestionarioGM = true;
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        f.Cuestionario->ListGM->item(10)->setSelected(true);
+        f.Cuestionario->BitFleGMdeClick();
+        QVERIFY(!a.ModoCuestionarioGM && a.ModoLugares);
+        QVERIFY(f.Lugares->PanelEstrellas->isVisible());
+        QVERIFY(f.Cuestionario->ListGM->isHidden() && f.Cuestionario->BotSalirCues->isHidden());
+        QVERIFY(f.LabAyuGM->isHidden());
+    }
+
+    // Opened from the education-system window's link: back to that window.
+    void desdeContextualVuelveAQuienAbrio()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        a.ModoCuestionarioGM = false;
+        a.DesdeContextual = true;
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        QWidget *educacion = secciones().Educacion.Ventana();
+        QVERIFY(educacion);
+        educacion->hide();
+        f.botSalirClick();
+        QVERIFY(f.isHidden());
+        QVERIFY(educacion->isVisible());
+        QVERIFY(!a.DesdeContextual);
+        educacion->hide();
     }
 };
 
