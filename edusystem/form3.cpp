@@ -82,11 +82,11 @@ DisposicionLugares DisposicionLugaresGM()
     d.mapaZona = {50, 200, 281, 220};
     d.lista = {40, 160, 400, 440};
     d.barcelona = {50, 430, 281, 200};
-    d.reja = {460, 160, 530, 470};
+    d.reja = {455, 160, 540, 470};
     d.imp = {460, 160, 193, 460};
-    // A centre line (45 characters) and a telephone, whole.
-    d.anchoColumna0 = 400;
-    d.anchoColumna1 = 100;
+    // A title line (60 characters) and a telephone, whole.
+    d.anchoColumna0 = 445;
+    d.anchoColumna1 = 74;
     return d;
 }
 
@@ -245,6 +245,7 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     Familias = new NavegadorFamilias(TipoEstudio::GradoMedio, *this, this, DisposicionFamiliasGM(PanelSelec));
     Lugares = new NavegadorLugares(TipoEstudio::GradoMedio, *this, this, DisposicionLugaresGM());
     Lugares->reja->setTextElideMode(Qt::ElideNone);
+    Lugares->reja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Cuestionario = new AreaCuestionarioGM(*this);
 
     Capa = new CapaHelicoptero(this, Heli);
@@ -690,8 +691,10 @@ void TForm3::BotRetrocederFPClick()
     a.ModoImprimir = false;
     if (a.ModoPoblaciones && a.NumZonasRegion > 1) {
         Lugares->OcultarCentros();
-        BotImprimir->hide();
         Lugares->VolverAZonas();
+        // Back at the zones no place is chosen: nothing to name or print.
+        BotImprimir->hide();
+        PanelCarSel->clear();
         return;
     }
     if (a.NumZonasRegion == 1)
