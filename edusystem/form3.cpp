@@ -266,6 +266,14 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TForm3::BotImprimirClick));
 }
 
+TForm3::~TForm3()
+{
+    // The family list lives in PanelSelec, which goes before the browser
+    // would: the browser stops watching its lists first.
+    delete Familias;
+    delete Lugares;
+}
+
 void TForm3::FormCreate()
 {
     Almacen &a = almacen();

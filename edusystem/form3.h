@@ -41,6 +41,7 @@ class TForm3 : public QWidget,
     Q_OBJECT
 public:
     explicit TForm3(QWidget *padre = nullptr);
+    ~TForm3() override;
     void FormCreate();
 
     // The door, the schema's link and the assistant: the menu, flown in by
