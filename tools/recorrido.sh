@@ -49,13 +49,15 @@ vivo() {
 sleep $((pausa * 2))
 foto inicio
 
-# Door centre, name, and how to get back: a button's position or "esc".
+# Door centre, name, and how to get back: a button's position or "esc", and
+# the seconds to wait first where the button comes later (the helicopter
+# brings "Salir" of FP G.M.).
 puertas=(
   "86 140 carreras 511 490"
   "260 140 catalogo esc"
   "434 140 fp_superior 245 369"
   "608 140 itinerarios esc"
-  "782 140 fp_medio esc"
+  "782 140 fp_medio 350 398 8"
   "955 140 pcpi esc"
   "260 540 profesiones esc"
   "434 540 cuestionario_bachillerato 210 330"
@@ -64,10 +66,11 @@ puertas=(
   "960 316 dejar_de_estudiar esc"
 )
 for p in "${puertas[@]}"; do
-  read -r x y nombre vx vy <<<"$p"
+  read -r x y nombre vx vy espera <<<"$p"
   vivo
   clic "$x" "$y"
   foto "$nombre"
+  sleep "${espera:-0}"
   if [ "$vx" = esc ]; then
     tecla Escape
   else
