@@ -175,6 +175,33 @@ private slots:
         QVERIFY(f.Lugares->reja->rowCount() > 0);
         QCOMPARE(f.PanelSelTit->text(), Texto(323));
 
+        // The title's report: requirements first, jobs and modules each after
+        // an empty line, then the communities (chosen when it runs long).
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("titulo.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
+        f.BotImprimirClick();
+        if (f.Lugares->PanelImp->isVisible()) {
+            a.RegionBajoRaton = c;
+            f.Lugares->mapaClick();
+            QCOMPARE(f.Lugares->ListImp->count(), 1);
+            f.Lugares->BotAceptarClick();
+        }
+        QVERIFY(!a.ModoImprimir);
+        const QString requisitos = QStringLiteral("** ") + Texto(29) + QStringLiteral(" **");
+        QCOMPARE(ATexto(a.LineasImpresion[1].vista()), requisitos);
+        const int puestos = a.LineasNegrita[2], asignaturas = a.LineasNegrita[3];
+        QCOMPARE(ATexto(a.LineasImpresion[puestos].vista()), QStringLiteral("** ") + Texto(199) + QStringLiteral(" **"));
+        QVERIFY(EstaVacia(a.LineasImpresion[puestos - 1].vista()));
+        QVERIFY(EstaVacia(a.LineasImpresion[asignaturas - 1].vista()));
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(requisitos), qPrintable(texto));
+        QVERIFY(texto.contains(Texto(312)));
+        QVERIFY(texto.contains(Texto(199)));
+        QVERIFY(texto.contains(ATexto(Mayusculas(QuitaBlancos(Copia(a.LineasComunidades[c].vista(), 3, 30))))));
+
         // Back: the family's titles, then the menu.
         f.BotRetrocederFPClick();
         QVERIFY(fam.ListTitFP->isVisible());
