@@ -67,10 +67,10 @@ DisposicionFamilias DisposicionFamiliasGM(QWidget *panel)
 {
     DisposicionFamilias d;
     d.padreLista = panel;
-    d.lista = {67, 30, 415, 301};
+    d.lista = {62, 30, 415, 301};
     // Titles list to the left of the panel: PanelSelec.Left - width - 10.
-    d.anchoTitulos = 400;
-    d.izquierdaTitulos = 450 - d.anchoTitulos - 10;
+    d.anchoTitulos = 424;
+    d.izquierdaTitulos = 460 - d.anchoTitulos - 10;
     d.nombreLabel2 = "LabelTitulo2";
     return d;
 }
@@ -82,11 +82,11 @@ DisposicionLugares DisposicionLugaresGM()
     d.mapaZona = {50, 200, 281, 220};
     d.lista = {40, 160, 400, 440};
     d.barcelona = {50, 430, 281, 200};
-    d.reja = {455, 160, 540, 470};
+    d.reja = {463, 160, 534, 470};
     d.imp = {460, 160, 193, 460};
     // A title line (60 characters) and a telephone, whole.
     d.anchoColumna0 = 445;
-    d.anchoColumna1 = 74;
+    d.anchoColumna1 = 70;
     return d;
 }
 
@@ -199,12 +199,12 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
 
     PanelSelec = new QFrame(this);
     PanelSelec->setObjectName(QStringLiteral("PanelSelec"));
-    PanelSelec->setGeometry(450, 150, 550, 490);
+    PanelSelec->setGeometry(460, 150, 540, 490);
     PanelSelec->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelSelec->setAutoFillBackground(true);
     PanelSelec->hide();
-    PanelCarSel = Rotulo(this, "PanelCarSel", {450, 80, 550, 30});
-    PanelSelTit = Rotulo(this, "PanelSelTit", {450, 115, 550, 30});
+    PanelCarSel = Rotulo(this, "PanelCarSel", {460, 80, 540, 30});
+    PanelSelTit = Rotulo(this, "PanelSelTit", {460, 115, 540, 30});
     for (QLabel *l : {PanelCarSel, PanelSelTit}) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
@@ -214,7 +214,7 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
 
     listSelFP = new QListWidget(this);
     listSelFP->setObjectName(QStringLiteral("listSelFP"));
-    listSelFP->setGeometry(460, 160, 530, 470);
+    listSelFP->setGeometry(470, 160, 520, 470);
     listSelFP->setItemDelegate(new DibujoListSel(listSelFP));
     listSelFP->setUniformItemSizes(true);
     listSelFP->hide();

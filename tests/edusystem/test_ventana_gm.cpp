@@ -9,6 +9,7 @@
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "edusystem/area_cuestionario_gm.h"
+#include "edusystem/datos_educacion.h"
 #include "edusystem/form3.h"
 #include "shell/arranque.h"
 #include "shell/impresion.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -299,6 +301,36 @@ private slots:
         q.BotSalirCuesClick();
         QVERIFY(f.isHidden());
         QVERIFY(!a.ModoCuestionarioGM);
+    }
+
+    // Every grado medio title fits the titles list, the jobs list and the
+    // small list beside the map; every statement fits its list.
+    void textosCaben()
+    {
+        TForm3 &f = *Form3;
+        const Almacen &a = almacen();
+        auto cabe = [](QListWidget *l, const QString &t) {
+            l->ensurePolished();
+            const int ancho = QFontMetrics(l->font()).horizontalAdvance(t.trimmed());
+            const int sitio = l->width() - 2 * l->frameWidth() - l->verticalScrollBar()->sizeHint().width();
+            return ancho <= sitio;
+        };
+        QStringList faltas;
+        for (int t = 1; t <= a.NumLineasFP2; ++t) {
+            const QString titulo = ATexto(QuitaBlancos(a.LineasFP2[t].vista()));
+            if (titulo.startsWith(QLatin1Char('-')))
+                continue;
+            for (QListWidget *l : {f.Familias->ListTitFP, f.Cuestionario->ListPeque, f.listSelFP})
+                if (!cabe(l, titulo))
+                    faltas << l->objectName() + QStringLiteral(": ") + titulo;
+            for (const std::string &p : LineasTituloGM(3, t))
+                if (!cabe(f.listSelFP, ATexto(QuitaBlancos(p))))
+                    faltas << QStringLiteral("listSelFP: ") + ATexto(p);
+        }
+        for (int k = 1; k <= datosEducacion().NumLineasCuesGM; ++k)
+            if (!cabe(f.Cuestionario->ListGM2, ATexto(QuitaBlancos(TextoFrase(k)))))
+                faltas << QStringLiteral("ListGM2: ") + ATexto(TextoFrase(k));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
     }
 
     void cercaDeCasaLlevaAlMapa()
