@@ -362,6 +362,8 @@ void TForm3::FormActivate()
     Heli.bocadillos.clear();
     Heli.PasoVuelo = 0;
     if (a.ModoCuestionarioGM) {
+        // Nothing of an earlier visit's views stays under the questionnaire.
+        menu();
         Heli.titVisible = Heli.lugVisible = Heli.salirVisible = false;
         aplicarVuelo();
         Cuestionario->Abrir();
