@@ -72,7 +72,7 @@ int NumLineasDeBloque(int bloque) { return almacen().NumLineasCentros[bloque]; }
 
 void CopiarLU2SinAreas(const TTablaLineas &origen, int n, TTablaLineas &destino)
 {
-    int inicio = 0, fin = n + 1;
+    int inicio = 0, fin = 0;
     for (int i = 0; i <= n; ++i)
         destino[i] = origen[i];
     for (int i = 1; i <= n; ++i)
@@ -85,7 +85,8 @@ void CopiarLU2SinAreas(const TTablaLineas &origen, int n, TTablaLineas &destino)
             fin = i;
             break;
         }
-    if (inicio == 0)
+    // Without both ends of the Madrid run nothing is known to be Madrid.
+    if (inicio == 0 || fin == 0)
         return;
     for (int i = inicio; i < fin; ++i) {
         std::string l = destino[i].str();

@@ -38,7 +38,7 @@ const TTablaLineas &LineasDeBloque(TipoEstudio t, int bloque);
 int NumLineasDeBloque(int bloque);
 
 // The PCPI copy of LU2: the Madrid run (first "8" line up to the first "D"
-// line) loses its column 45.
+// line) loses its column 45; without one of the two lines no line changes.
 void CopiarLU2SinAreas(const TTablaLineas &origen, int n, TTablaLineas &destino);
 
 // Text of title t as the grid shows it (60 characters).

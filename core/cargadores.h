@@ -30,6 +30,11 @@ int32_t IndiceGrado(int32_t codigo);
 void CargarAsignaturasFP(const std::string &nombre, bool esGS);
 void CargarAsignaturasOtros(const std::string &nombre);
 
+// FPS (width 50) and INFORMA (AnchoLinea) of the language edition, read the
+// first time a window needs them; a table already loaded is not read again,
+// so every window that reads them may call this.
+void AsegurarFPSeInforma();
+
 // Called in a handler of an ErrorRango raised while loading: rethrows it
 // naming the file and line unless it names them already.
 [[noreturn]] void RelanzarRango(const ErrorRango &e, const std::string &nombre, long long linea);

@@ -156,8 +156,8 @@ AreaCuestionarioEstudios::AreaCuestionarioEstudios(QWidget *superficie, TForm2 *
     QWidget *s = superficie;
     BotResCues = BotonOculto(s, "BotResCues", {379, 583, 137, 36});
     AcabarCues = BotonOculto(s, "AcabarCues", {523, 583, 80, 36});
-    ImpResul = BotonOculto(s, "ImpResul", {613, 583, 120, 36});
-    grabar = BotonOculto(s, "grabar", {740, 583, 121, 36});
+    ImpResul = BotonOculto(s, "ImpResul", {611, 583, 132, 36});
+    grabar = BotonOculto(s, "grabar", {751, 583, 132, 36});
     BotContinuar = BotonOculto(s, "BotContinuar", {613, 579, 38, 38});
     BotContinuar->setText(QStringLiteral("\u2192"));
 
@@ -180,14 +180,15 @@ AreaCuestionarioEstudios::AreaCuestionarioEstudios(QWidget *superficie, TForm2 *
     LabelAviso->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelAviso->hide();
 
-    PanelCar = Panel(s, "PanelCar", {424, 128, 405, 473});
+    // Wide enough for the longest title and degree names.
+    PanelCar = Panel(s, "PanelCar", {362, 110, 540, 490});
     PanelCar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ListCar = new QListWidget(PanelCar);
     ListCar->setObjectName(QStringLiteral("ListCar"));
-    ListCar->setGeometry(3, 3, 399, 418);
+    ListCar->setGeometry(3, 3, 534, 430);
     ListCar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    BotCerrar = Boton(PanelCar, "BotCerrar", {20, 428, 150, 36});
-    BotImpTit = Boton(PanelCar, "BotImpTit", {200, 428, 185, 36});
+    BotCerrar = Boton(PanelCar, "BotCerrar", {60, 442, 170, 36});
+    BotImpTit = Boton(PanelCar, "BotImpTit", {300, 442, 190, 36});
 
     connect(BotResCues, &QPushButton::clicked, this, Protegido(this, &AreaCuestionarioEstudios::BotResCuesClick));
     connect(AcabarCues, &QPushButton::clicked, this, Protegido(this, &AreaCuestionarioEstudios::acabarCuesClick));
@@ -513,7 +514,7 @@ bool AreaCuestionarioEstudios::Escape()
         AcabarEsCancelar = true;
         return true;
     }
-    if (AcabarEsCancelar && AcabarCues->isVisible()) {
+    if (AcabarEsCancelar && !AcabarCues->isHidden()) {
         acabarCuesClick();
         return true;
     }

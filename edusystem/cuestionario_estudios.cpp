@@ -318,6 +318,8 @@ ResultadoCompleto ResultadosCompletos(double nota, const AreasPuntuadas &areas, 
         if (Copia(it.Linea(i), 1, 20) == Copia(gus[1], 1, 20))
             g = i;
 
+    // Report texts keep no padding from the file.
+    auto texto = [&it](int k) { return QuitaBlancos(it.Linea(k)); };
     const std::string raya(56, '_');
     std::vector<std::string> &l = r.lineas;
     l.assign(1, std::string());
@@ -335,7 +337,7 @@ ResultadoCompleto ResultadosCompletos(double nota, const AreasPuntuadas &areas, 
     poner(Blancos(6) + TextoModalidad(2, g, it.modalidades, r.modalidades));
     poner(raya);
     poner("");
-    poner(Blancos(8) + it.Linea(30));
+    poner(Blancos(8) + texto(30));
     poner(QuitaBlancos(it.Linea(33)) + Blancos(9) + QuitaBlancos(it.Linea(32)));
     poner("  " + Cap(240));
     for (int i = 1; i <= 6; ++i)
@@ -346,7 +348,7 @@ ResultadoCompleto ResultadosCompletos(double nota, const AreasPuntuadas &areas, 
         poner(gus[size_t(i)]);
     poner(raya);
     poner("");
-    poner(it.Linea(34));
+    poner(texto(34));
     poner("");
     static constexpr int consejos[6][4] = {{35, 36, 0, 0}, {37, 38, 39, 0}, {40, 41, 0, 0},
                                            {42, 43, 0, 0}, {44, 45, 0, 0},  {46, 47, 0, 0}};
@@ -356,17 +358,17 @@ ResultadoCompleto ResultadosCompletos(double nota, const AreasPuntuadas &areas, 
             alguno = true;
             for (int k : consejos[i - 14])
                 if (k)
-                    poner(it.Linea(k));
+                    poner(texto(k));
         }
     if (!alguno) {
-        poner(it.Linea(48));
-        poner(it.Linea(49));
+        poner(texto(48));
+        poner(texto(49));
     }
     poner("");
-    poner(it.Linea(50));
+    poner(texto(50));
     poner("");
-    poner(it.Linea(51));
-    poner(it.Linea(52));
+    poner(texto(51));
+    poner(texto(52));
     return r;
 }
 
@@ -374,7 +376,7 @@ std::vector<std::string> LineasCarrerasGrupo(int g, const TextosItinerario &it)
 {
     const Almacen &a = almacen();
     std::vector<std::string> l;
-    l.push_back("   " + it.Linea(g));
+    l.push_back("   " + QuitaBlancos(it.Linea(g)));
     if (g != 11 && g != 12) {
         l.push_back("");
         l.push_back("- " + Cap(80));

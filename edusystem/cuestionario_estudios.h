@@ -77,7 +77,7 @@ AreasPuntuadas PuntuarAreas(const TRegGruB &areas, const std::vector<Pregunta> &
 void OrdenarGrupos(std::vector<std::string> &lineas, std::vector<double> &puntos, int n, std::vector<int> *orden);
 
 // The modality texts of ITINERAR lines 21..27, each padded to 35.
-using NombresModalidad = std::array<std::string, 8>; // [0] = line 21 ... [6] = line 27
+using NombresModalidad = std::array<std::string, 7>; // [0] = line 21 ... [6] = line 27
 const std::string &Modalidad(const NombresModalidad &m, int linea);
 
 // The Bachillerato modality of a group (mode 1), and the liking's addition

@@ -93,10 +93,10 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     SombraOscura(LabelAno2);
 
     PanelMenu = Panel(PanelItiner, "PanelMenu", {80, 64, 180, 209});
-    botCuestio = Boton(PanelMenu, "botCuestio", {15, 9, 150, 37});
-    BotItinerarios = Boton(PanelMenu, "BotItinerarios", {15, 54, 150, 37});
-    BotExplica = Boton(PanelMenu, "BotExplica", {15, 99, 150, 37});
-    BitAcabarLogse = Boton(PanelMenu, "BitAcabarLogse", {15, 157, 150, 37});
+    botCuestio = Boton(PanelMenu, "botCuestio", {6, 9, 168, 37});
+    BotItinerarios = Boton(PanelMenu, "BotItinerarios", {6, 54, 168, 37});
+    BotExplica = Boton(PanelMenu, "BotExplica", {6, 99, 168, 37});
+    BitAcabarLogse = Boton(PanelMenu, "BitAcabarLogse", {6, 157, 168, 37});
     botCuestio->hide();
     for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
         b->installEventFilter(this);
@@ -129,19 +129,22 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
 
     connect(BitAcabarLogse, &QPushButton::clicked, this, Protegido(this, &TForm2::BitAcabarLogseClick));
     connect(BotItinerarios, &QPushButton::clicked, this, Protegido(this, &TForm2::BotItinerariosClick));
-    auto entrar = [this](void (AreaCuestionarioEstudios::*entrada)()) {
-        return Protegido([this, entrada] {
-            botCuestio->setEnabled(false);
-            for (QWidget *w : std::initializer_list<QWidget *>{BotItinerarios, BotExplica, PanelMenu2, BitAcabarLogse})
-                w->hide();
-            PanelItiner->show();
-            (Cuestionario->*entrada)();
-        });
-    };
-    connect(BotCuestio1, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio1Click));
-    connect(BotCuestio3, &QPushButton::clicked, this, entrar(&AreaCuestionarioEstudios::BotCuestio3Click));
+    connect(BotCuestio1, &QPushButton::clicked, this, Protegido([this] { abrirCuestionario(false); }));
+    connect(BotCuestio3, &QPushButton::clicked, this, Protegido([this] { abrirCuestionario(true); }));
     connect(BotCuestio2, &QPushButton::clicked, Cuestionario,
             Protegido(Cuestionario, &AreaCuestionarioEstudios::BotCuestio2Click));
+}
+
+void TForm2::abrirCuestionario(bool corto)
+{
+    botCuestio->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{BotItinerarios, BotExplica, PanelMenu2, BitAcabarLogse})
+        w->hide();
+    PanelItiner->show();
+    if (corto)
+        Cuestionario->BotCuestio3Click();
+    else
+        Cuestionario->BotCuestio1Click();
 }
 
 void TForm2::FormCreate()
@@ -196,7 +199,9 @@ void TForm2::CargarDatosEducacion()
     BotCuestio1->setToolTip(Texto(3));
     BotCuestio2->setToolTip(Texto(4));
     BotCuestio3->setToolTip(Texto(75));
-    const QFont menu = Fuente("Times New Roman", 13 + a.AjusteFuente);
+    // The captions fit the menu's width at this size.
+    QFont menu(QStringLiteral("Times New Roman"));
+    menu.setPixelSize(16 + a.AjusteFuente);
     for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
         b->setFont(menu);
     const QFont menu2 = Fuente("Times New Roman", 11 + a.AjusteFuente, true);

@@ -58,6 +58,8 @@ protected:
 
 private:
     void ponerColores();
+    // The full or the short questionnaire from the menu.
+    void abrirCuestionario(bool corto);
     void mostrarMenu(bool cuestionarios);
 };
 

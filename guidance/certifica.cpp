@@ -1,13 +1,438 @@
 #include "guidance/certifica.h"
 
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "guidance/carga_guia.h"
+#include "guidance/comun_guia.h"
+#include "shell/controles.h"
+#include "shell/impresion.h"
+#include "shell/lista_imagenes.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/sonidos.h"
+#include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
 QPointer<TCertifica> Certifica;
+
+namespace {
+
+constexpr int AltoGrupo = 30, AltoFila = 20;
+
+QString Q(std::string_view s) { return ATexto(s); }
+
+QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->setMouseTracking(true);
+    l->viewport()->setMouseTracking(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setCursor(Qt::PointingHandCursor);
+    l->viewport()->installEventFilter(padre);
+    return l;
+}
+
+QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *p = new QFrame(padre);
+    p->setObjectName(QString::fromLatin1(nombre));
+    p->setGeometry(r);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+// Rows of a fixed height.
+class FilaFija : public QStyledItemDelegate {
+public:
+    FilaFija(int alto, QObject *padre) : QStyledItemDelegate(padre), alto_(alto) {}
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(op, i).width(), alto_};
+    }
+
+private:
+    int alto_;
+};
+
+// A heading slides left, 4 pixels a tick, until it stands at `tope` or
+// wholly inside its panel.
+bool Deslizar(QWidget *panel, QLabel *l, int tope)
+{
+    if (panel->isHidden())
+        return false;
+    const int fin = std::max(4, std::min(tope, panel->width() - l->width() - 4));
+    if (l->x() <= fin)
+        return false;
+    l->move(std::max(fin, l->x() - 4), l->y());
+    return true;
+}
+
+} // namespace
 
 TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Certifica", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Certificados.Poner(this, this);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    setFont(f);
+
+    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
+    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
+
+    PanelSelTit0 = Panel(this, "PanelSelTit0", {112, 71, 323, 29});
+    LabelTit1 = Rotulo(PanelSelTit0, "LabelTit1", {323, 4, 300, 21});
+    ListSelFp = Lista(this, "ListSelFp", {112, 100, 323, 281});
+    ListSelFp->setItemDelegate(new DibujoFilaIcono({1, 2, 9, 8, 19, 5, 0, 12, 18}, AltoGrupo, ListSelFp));
+
+    PanelSelTit1 = Panel(this, "PanelSelTit1", {112, 86, 323, 29});
+    LabelTit2 = Rotulo(PanelSelTit1, "LabelTit2", {323, 4, 300, 21});
+    PanelSelTit1->hide();
+    ListTitFP = Lista(this, "ListTitFP", {112, 115, 323, 100});
+    ListTitFP->setItemDelegate(new FilaFija(AltoFila, ListTitFP));
+    ListTitFP->hide();
+
+    PanelSelTit2 = Panel(this, "PanelSelTit2", {450, 100, 540, 27});
+    LabelTit3 = Rotulo(PanelSelTit2, "LabelTit3", {790, 3, 300, 21});
+    PanelSelTit2->hide();
+    ListFPExpli = Lista(this, "ListFPExpli", {450, 127, 540, 100});
+    ListFPExpli->setItemDelegate(new FilaFija(AltoFila, ListFPExpli));
+    ListFPExpli->hide();
+
+    PanelResul = Panel(this, "PanelResul", {450, 500, 540, 240});
+    LabelTitulo = Rotulo(PanelResul, "LabelTitulo", {8, 6, 524, 24});
+    LabelTitulo->setAlignment(Qt::AlignCenter);
+    LabelReq = Rotulo(PanelResul, "LabelReq", {8, 38, 250, 20});
+    LabelRequisitos = Rotulo(PanelResul, "LabelRequisitos", {8, 60, 250, 70});
+    LabelRequisitos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelHor = Rotulo(PanelResul, "LabelHor", {280, 38, 250, 20});
+    LabelHoras = Rotulo(PanelResul, "LabelHoras", {280, 60, 250, 20});
+    LabelDes = Rotulo(PanelResul, "LabelDes", {8, 136, 524, 96});
+    LabelDes->setWordWrap(true);
+    LabelDes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PanelResul->hide();
+
+    BotRetrocederFP = Boton(this, "BotRetrocederFP", {112, 396, 104, 40});
+    BotImprimir = BotonOculto(this, "BotImprimir", {224, 396, 96, 40});
+    BotInternet = Boton(this, "BotInternet", {328, 396, 180, 40});
+    BotInternet->setText(QString::fromUtf8("Internet - Conexión"));
+
+    PanelAyuda = Panel(this, "PanelAyuda", {112, 452, 323, 190});
+    chica = Rotulo(PanelAyuda, "chica", {2, 50, 72, 136});
+    for (int k = 0; k < 7; ++k)
+        LabelAyu[k] = Rotulo(PanelAyuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                             {78, 8 + 25 * k, 243, 22});
+
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setInterval(300);
+    connect(TimerAyuda, &QTimer::timeout, this, Protegido(this, &TCertifica::TimerAyudaTimer));
+    TimerAyu = new QTimer(this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, Protegido(this, &TCertifica::TimerAyuTimer));
+
+    connect(BotRetrocederFP, &QPushButton::clicked, this, Protegido(this, &TCertifica::BotRetrocederFPClick));
+    connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TCertifica::BotImprimirClick));
+    connect(BotInternet, &QPushButton::clicked, this, Protegido(this, &TCertifica::BotInternetMouseUp));
 }
 
-void TCertifica::FormCreate() { setWindowTitle(TituloPrograma()); }
+void TCertifica::FormCreate()
+{
+    Almacen &a = almacen();
+    move(0, 0);
+    if (a.SinAnimacion && screen())
+        move(screen()->geometry().center() - rect().center());
+    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
+    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
+    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    CargarLineas(NombreEdicionGuia("certifica"), a.LineasCertificados, a.NumLineasCertificados, a.AnchoLineaFP);
+    CargarLineas90(NombreEdicionGuia("certificaH"), a.LineasCertificadosH, a.NumLineasCertificadosH);
+    if (a.Abortar)
+        return;
+
+    LabelTit1->setText(Texto(577));
+    LabelTit2->setText(Texto(578));
+    LabelTit3->setText(Texto(579));
+    for (QLabel *l : {LabelTit1, LabelTit2, LabelTit3})
+        l->adjustSize();
+    LabelReq->setText(Texto(581));
+    LabelHor->setText(Texto(582));
+    BotRetrocederFP->setText(Texto(82));
+    BotImprimir->setText(Texto(36));
+
+    QuitarGruposCertificados(Datos);
+    ListSelFp->clear();
+    for (int g = 1; g <= 9; ++g)
+        ListSelFp->addItem(Q(QuitaBlancos(Datos.NombresGrupoCert[g].vista())));
+
+    const ValoresInicio &v = inicio();
+    const QColor titulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
+    const QColor letra = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
+    for (QWidget *w : {PanelSelTit0, PanelSelTit1, PanelSelTit2})
+        Pintar(w, titulo);
+    for (QLabel *l : {LabelTit1, LabelTit2, LabelTit3})
+        Pintar(l, {}, letra);
+    Pintar(LabelTitulo, titulo, letra);
+    for (QWidget *w : {static_cast<QWidget *>(ListSelFp), static_cast<QWidget *>(ListTitFP),
+                       static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(PanelResul),
+                       static_cast<QWidget *>(PanelAyuda)})
+        Pintar(w, v.ColorFondoPanel);
+    setWindowTitle(TituloPrograma());
+}
+
+void TCertifica::FormActivate()
+{
+    PanelSelTit0->setVisible(!ListSelFp->isHidden());
+    TimerAyuda->start();
+    LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
+    LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
+    LabelTit3->move(PanelSelTit2->width() + 250, LabelTit3->y());
+    for (QLabel *l : LabelAyu)
+        l->clear();
+    almacen().PasoAyuda = 0;
+}
+
+void TCertifica::TimerAyudaTimer()
+{
+    Almacen &a = almacen();
+    const int t = ++a.PasoAyuda;
+    if (t >= 1 && t <= 7)
+        LabelAyu[t - 1]->setText(Texto(561 + t));
+    if (t >= 1 && t <= 8) {
+        SonarTecla(true);
+        if (EntradasInicio *puertas = secciones().Inicio.get())
+            if (t - 1 < puertas->ImagenesChica().Count())
+                puertas->ImagenesChica().GetBitmap(t - 1, inicio().BmpFotograma);
+        MostrarFotograma(chica);
+    }
+    if (t >= 15) {
+        TimerAyuda->stop();
+        a.PasoAyuda = 0;
+        TimerAyu->start();
+    }
+}
+
+void TCertifica::TimerAyuTimer()
+{
+    const bool a = Deslizar(PanelSelTit0, LabelTit1, 30);
+    const bool b = Deslizar(PanelSelTit1, LabelTit2, 50);
+    const bool c = Deslizar(PanelSelTit2, LabelTit3, 80);
+    if (!PanelSelTit2->isHidden() && !c)
+        TimerAyu->stop();
+    else if (!a && !b && !c && PanelSelTit2->isHidden() && LabelTit1->x() <= 30 && LabelTit2->x() <= 50)
+        TimerAyu->stop();
+}
+
+void TCertifica::ListSelFpMouseMove(int y)
+{
+    if (almacen().SeleccionFija)
+        return;
+    const int r = y / AltoGrupo + ListSelFp->indexAt(QPoint(0, 0)).row() + 1;
+    if (r == FilaGrupoCert || r < 1 || r > ListSelFp->count())
+        return;
+    ListSelFp->setCurrentRow(r - 1);
+    FilaGrupoCert = r;
+}
+
+void TCertifica::ListSelFpMouseUp(int fila)
+{
+    Almacen &a = almacen();
+    if (fila < 0 || fila >= 9)
+        return;
+    FilaElegidaCert = fila + 1;
+    ListSelFp->setCurrentRow(fila);
+    a.SeleccionFija = false;
+    FilaTituloCert = 0;
+    CabecerasCert = CabecerasDeGrupo(Datos.CodigosGrupoCert[fila + 1].vista());
+    ListSelFp->hide();
+    PanelSelTit0->hide();
+    PanelResul->hide();
+    PanelSelTit1->show();
+    ListTitFP->clear();
+    for (const EntradaCert &e : CabecerasCert)
+        ListTitFP->addItem(Q(e.texto));
+    ListTitFP->resize(ListTitFP->width(), int(CabecerasCert.size()) * AltoFila + 4);
+    ListTitFP->show();
+    ListFPExpli->clear();
+    OcupacionesCert.clear();
+    ListFPExpli->hide();
+    PanelSelTit2->hide();
+    BotImprimir->hide();
+    TimerAyu->start();
+}
+
+void TCertifica::mostrarOcupaciones(int r)
+{
+    ListTitFP->setCurrentRow(r - 1);
+    FilaTituloCert = r;
+    OcupacionesCert = OcupacionesDeFamilia(CabecerasCert[size_t(r - 1)].linea);
+    ListFPExpli->clear();
+    for (const EntradaCert &e : OcupacionesCert)
+        ListFPExpli->addItem(Q(e.texto));
+    const int alto = int(OcupacionesCert.size()) * AltoFila + 4;
+    // Level with the row, above the result panel.
+    const int fila = ListTitFP->y() + (r - 1 - ListTitFP->indexAt(QPoint(0, 0)).row()) * AltoFila;
+    const int arriba = std::max(PanelSelTit2->height() + 60, std::min(fila, PanelResul->y() - 8 - alto));
+    ListFPExpli->setGeometry(ListFPExpli->x(), arriba, ListFPExpli->width(), alto);
+    PanelSelTit2->move(PanelSelTit2->x(), arriba - PanelSelTit2->height() + 1);
+    ListFPExpli->show();
+    if (PanelSelTit2->isHidden()) {
+        PanelSelTit2->show();
+        TimerAyu->start();
+    }
+}
+
+void TCertifica::ListTitFPMouseMove(int y)
+{
+    if (almacen().SeleccionFija)
+        return;
+    const int r = y / AltoFila + ListTitFP->indexAt(QPoint(0, 0)).row() + 1;
+    if (r < 1 || r > int(CabecerasCert.size()) || r == FilaTituloCert)
+        return;
+    mostrarOcupaciones(r);
+}
+
+void TCertifica::ListTitFPMouseUp(int fila)
+{
+    Almacen &a = almacen();
+    if (fila < 0 || fila >= int(CabecerasCert.size()))
+        return;
+    // A click without a move before it still shows the family's occupations.
+    if (fila + 1 != FilaTituloCert && !a.SeleccionFija)
+        mostrarOcupaciones(fila + 1);
+    a.SeleccionFija = !a.SeleccionFija;
+    BotImprimir->setVisible(!OcupacionesCert.empty());
+    BotInternet->show();
+    ListTitFP->setCurrentRow(fila);
+}
+
+void TCertifica::ListFPExpliMouseUp(int fila)
+{
+    if (fila < 0 || fila >= int(OcupacionesCert.size()))
+        return;
+    almacen().SeleccionFija = false;
+    FilaElegidaCert = fila + 1;
+    ListFPExpli->setCurrentRow(fila);
+    const int c = OcupacionesCert[size_t(fila)].linea;
+    QStringList req;
+    for (const std::string &r : RequisitosDe(c))
+        req << Q(r);
+    BotImprimir->show();
+    BotInternet->show();
+    PanelResul->show();
+    PanelResul->raise();
+    LabelTitulo->setText(Q(QuitaBlancos(Copia(almacen().LineasCertificados[c].vista(), 2, 255))));
+    LabelRequisitos->setText(req.join(QLatin1Char('\n')));
+    LabelHoras->setText(Q(HorasDe(c)));
+    LabelDes->setText(Q(DescripcionDe(c, 90)));
+}
+
+void TCertifica::BotImprimirClick()
+{
+    if (OcupacionesCert.empty())
+        return;
+    Almacen &a = almacen();
+    std::vector<int> lineas;
+    for (const EntradaCert &e : OcupacionesCert)
+        lineas.push_back(e.linea);
+    Informe inf(a.LineasImpresion, a.NumLineasImpresion);
+    InformeCertificados(inf, lineas);
+    if (ConfirmarImpresionGuia(this))
+        ImprimirLista(a.LineasImpresion, inf.Num(), false, 12);
+}
+
+void TCertifica::BotInternetMouseUp() { AbrirDireccionWeb(inicio().WebEmpleo); }
+
+void TCertifica::BotRetrocederFPClick()
+{
+    for (QWidget *w : {static_cast<QWidget *>(PanelSelTit1), static_cast<QWidget *>(PanelSelTit2),
+                       static_cast<QWidget *>(ListTitFP), static_cast<QWidget *>(ListFPExpli),
+                       static_cast<QWidget *>(BotImprimir), static_cast<QWidget *>(BotInternet)})
+        w->hide();
+    if (ListSelFp->isHidden()) {
+        PanelResul->hide();
+        almacen().SeleccionFija = false;
+        ListSelFp->show();
+        PanelSelTit0->show();
+        BotInternet->show();
+        return;
+    }
+    salir();
+}
+
+void TCertifica::salir()
+{
+    TimerAyuda->stop();
+    TimerAyu->stop();
+    almacen().PasoAyuda = 0;
+    almacen().SeleccionFija = false;
+    for (QWidget *w : {static_cast<QWidget *>(PanelSelTit1), static_cast<QWidget *>(PanelSelTit2),
+                       static_cast<QWidget *>(ListTitFP), static_cast<QWidget *>(ListFPExpli),
+                       static_cast<QWidget *>(BotImprimir), static_cast<QWidget *>(PanelResul)})
+        w->hide();
+    // The next visit starts at the groups.
+    ListSelFp->show();
+    PanelSelTit0->show();
+    BotInternet->show();
+    saliendo_ = true;
+    SalirDeVentana(this, OrdenSalida::AsistentePrimero);
+    saliendo_ = false;
+}
+
+void TCertifica::closeEvent(QCloseEvent *e)
+{
+    if (saliendo_ || !isVisible()) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    EjecutarProtegido([this] { salir(); });
+}
+
+bool TCertifica::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseMove) {
+        const int y = static_cast<QMouseEvent *>(e)->position().toPoint().y();
+        if (o == ListSelFp->viewport())
+            EjecutarProtegido([&] { ListSelFpMouseMove(y); });
+        else if (o == ListTitFP->viewport())
+            EjecutarProtegido([&] { ListTitFPMouseMove(y); });
+    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+        if (o == ListSelFp->viewport()) {
+            const int fila = ListSelFp->indexAt(p).row();
+            EjecutarProtegido([&] { ListSelFpMouseUp(fila); });
+        } else if (o == ListTitFP->viewport()) {
+            const int fila = ListTitFP->indexAt(p).row();
+            EjecutarProtegido([&] { ListTitFPMouseUp(fila); });
+        } else if (o == ListFPExpli->viewport()) {
+            const int fila = ListFPExpli->indexAt(p).row();
+            EjecutarProtegido([&] { ListFPExpliMouseUp(fila); });
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

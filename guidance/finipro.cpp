@@ -1,13 +1,638 @@
 #include "guidance/finipro.h"
 
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "guidance/carga_guia.h"
+#include "guidance/comun_guia.h"
+#include "shell/controles.h"
+#include "shell/impresion.h"
+#include "shell/lista_imagenes.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/sonidos.h"
+#include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
 QPointer<TFIniPro> FIniPro;
+
+namespace {
+
+constexpr int AltoGrupo = 30, AltoTitulo = 17;
+
+QString Q(std::string_view s) { return ATexto(s); }
+
+QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->setMouseTracking(true);
+    l->viewport()->setMouseTracking(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return l;
+}
+
+class FilaDeAlto : public QStyledItemDelegate {
+public:
+    FilaDeAlto(int alto, QObject *padre) : QStyledItemDelegate(padre), alto_(alto) {}
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(op, i).width(), alto_};
+    }
+
+private:
+    int alto_;
+};
+
+// Family headings (three blanks in front) in maroon, titles in the list's colour.
+class DibujoTituloIP : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override
+    {
+        const QString t = i.data(Qt::DisplayRole).toString();
+        p->save();
+        if (op.state & QStyle::State_Selected)
+            p->fillRect(op.rect, op.palette.highlight());
+        const bool cabecera = t.startsWith(QStringLiteral("   "));
+        p->setPen(cabecera ? QColor(128, 0, 0) : (op.state & QStyle::State_Selected) ? op.palette.highlightedText().color()
+                                                                                     : op.palette.text().color());
+        p->setFont(op.font);
+        p->drawText(op.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, t);
+        p->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(op, i).width(), AltoTitulo};
+    }
+};
+
+} // namespace
 
 TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FIniPro", QSize(1024, 768), Borde::SinIconos);
     secciones().Pcpi.Poner(this, this);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    setFont(f);
+
+    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
+    degradeMapa2->setMouseTracking(true);
+    degradeMapa2->installEventFilter(this);
+    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
+    LabelFPIp1 = Rotulo(this, "LabelFPIp1", {112, 20, 560, 44});
+    QFont grande(QStringLiteral("Comic Sans MS"));
+    grande.setPixelSize(27);
+    grande.setBold(true);
+    LabelFPIp1->setFont(grande);
+    SombraOscura(LabelFPIp1);
+    LabelAno = Rotulo(this, "LabelAno", {720, 20, 260, 44});
+    LabelAno->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SombraOscura(LabelAno);
+
+    PanelSelTit0 = new QFrame(this);
+    PanelSelTit0->setObjectName(QStringLiteral("PanelSelTit0"));
+    PanelSelTit0->setGeometry(112, 85, 321, 27);
+    LabelAyu0 = Rotulo(PanelSelTit0, "LabelAyu0", {321, 3, 300, 21});
+
+    ListSelFp = Lista(this, "ListSelFp", {112, 112, 321, 281});
+    ListSelFp->setItemDelegate(new DibujoFilaIcono({1, 2, 37, 33, 8, 16, 19, 38, 10}, AltoGrupo, ListSelFp));
+    ListSelFp->setCursor(Qt::PointingHandCursor);
+    ListSelFp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListSelFp->viewport()->installEventFilter(this);
+
+    ListTitFP = Lista(this, "ListTitFP", {456, 112, 534, 100});
+    ListTitFP->setItemDelegate(new DibujoTituloIP(ListTitFP));
+    ListTitFP->setCursor(Qt::PointingHandCursor);
+    ListTitFP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListTitFP->viewport()->installEventFilter(this);
+    ListTitFP->hide();
+    ListFPExpli = Lista(this, "ListFPExpli", {456, 213, 534, 6 * AltoTitulo + 4});
+    ListFPExpli->setItemDelegate(new FilaDeAlto(AltoTitulo, ListFPExpli));
+    ListFPExpli->setFocusPolicy(Qt::NoFocus);
+    ListFPExpli->hide();
+
+    PanelCarSel = Rotulo(this, "PanelCarSel", {466, 92, 524, 34});
+    PanelCarSel->setAlignment(Qt::AlignCenter);
+    PanelCarSel->hide();
+    PanelSelTit = Rotulo(this, "PanelSelTit", {466, 136, 524, 24});
+    PanelSelTit->setAlignment(Qt::AlignCenter);
+    PanelSelTit->hide();
+    Listsel = Lista(this, "Listsel", {466, 162, 524, 327});
+    Listsel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Listsel->setFocusPolicy(Qt::NoFocus);
+    Listsel->hide();
+
+    BotRequisitos = BotonOculto(this, "BotRequisitos", {466, 504, 160, 40});
+    BotAsig = BotonOculto(this, "BotAsig", {634, 504, 130, 40});
+    BotTra = BotonOculto(this, "BotTra", {772, 504, 100, 40});
+    BotImprimir = BotonOculto(this, "BotImprimir", {880, 504, 110, 40});
+    BotLug = Boton(this, "BotLug", {112, 412, 216, 40});
+    BotRetrocederFP = Boton(this, "BotRetrocederFP", {336, 412, 110, 40});
+
+    PanelAyuda = new QFrame(this);
+    PanelAyuda->setObjectName(QStringLiteral("PanelAyuda"));
+    PanelAyuda->setGeometry(111, 484, 335, 170);
+    PanelAyuda->hide();
+    chica = Rotulo(PanelAyuda, "chica", {2, 30, 72, 136});
+    for (int k = 0; k < 7; ++k)
+        LabelAyu[k] = Rotulo(PanelAyuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+                             {80, 8 + 22 * k, 252, 21});
+
+    DisposicionLugares d;
+    d.mapa = {130, 130, 281, 196};
+    d.mapaZona = d.mapa;
+    d.lista = {112, 112, 321, 281};
+    d.barcelona = {112, 380, 281, 10};
+    d.reja = {466, 162, 524, 327};
+    d.anchoColumna0 = 410;
+    d.anchoColumna1 = 92;
+    d.panelMapa = {0, 0};
+    Lugares = new NavegadorLugares(TipoEstudio::PCPI, *this, this, d);
+    // A whole 60-character title line fits its column; the blanks that pad
+    // a shorter one are never shown as cut.
+    QFont fija(QStringLiteral("Courier New"));
+    fija.setPixelSize(11);
+    fija.setBold(true);
+    Lugares->reja->setFont(fija);
+    Lugares->reja->setTextElideMode(Qt::ElideNone);
+
+    TimerParpadeo = new QTimer(this);
+    TimerParpadeo->setInterval(200);
+    connect(TimerParpadeo, &QTimer::timeout, this, Protegido(this, &TFIniPro::TimerParpadeoTimer));
+    TimerAyuda = new QTimer(this);
+    TimerAyuda->setInterval(300);
+    connect(TimerAyuda, &QTimer::timeout, this, Protegido(this, &TFIniPro::TimerAyudaTimer));
+    TimerAyu = new QTimer(this);
+    TimerAyu->setInterval(50);
+    connect(TimerAyu, &QTimer::timeout, this, Protegido(this, &TFIniPro::TimerAyuTimer));
+
+    connect(BotRequisitos, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotRequisitosClick));
+    connect(BotAsig, &QPushButton::clicked, this, Protegido(this, &TFIniPro::botAsigClick));
+    connect(BotTra, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotTraClick));
+    connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotImprimirClick));
+    connect(BotLug, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotLugClick));
+    connect(BotRetrocederFP, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotRetrocederFPClick));
 }
 
-void TFIniPro::FormCreate() { setWindowTitle(TituloPrograma()); }
+TFIniPro::~TFIniPro() { PonerLU2Propio(nullptr); }
+
+void TFIniPro::FormCreate()
+{
+    Almacen &a = almacen();
+    move(0, 0);
+    if (a.SinAnimacion && screen())
+        move(screen()->geometry().center() - rect().center());
+    CargarLineas(NombreEdicionGuia("fpip"), a.LineasFPIP, a.NumLineasFPIP, a.AnchoLineaFP);
+    CargarLineas(NombreEdicionGuia("IPmodulos"), a.LineasIPModulos, a.NumLineasIPModulos, a.AnchoLineaFP);
+    CargarLU2Pcpi(lu2_);
+    if (a.Abortar)
+        return;
+    PonerLU2Propio(&lu2_);
+    // The catalogue reads the list without its groups, whatever fails after.
+    QuitarGruposPcpi(Datos);
+    CargarInformaSiFalta();
+    if (a.Abortar)
+        return;
+    CargarDatLugIP("datlugip");
+
+    Lugares->PonerImagenes(inicio().BmpMapa, {}, {});
+    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
+    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
+    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+
+    setWindowTitle(TituloPrograma());
+    LabelAno->setText(Texto(175) + QStringLiteral("  2010-2011"));
+    BotRequisitos->setText(Texto(29));
+    BotAsig->setText(Texto(30));
+    BotTra->setText(Texto(671) + QStringLiteral(".."));
+    BotImprimir->setText(Texto(36));
+    BotLug->setText(Texto(584));
+    BotRetrocederFP->setText(Texto(82));
+    LabelAyu0->setText(Texto(577));
+    LabelAyu0->adjustSize();
+    LabelFPIp1->setText(Texto(1));
+    ListSelFp->clear();
+    for (int g = 1; g <= 9; ++g)
+        ListSelFp->addItem(Q(QuitaBlancos(Datos.NombresGrupoIP[g].vista())));
+    FilaGrupoIP = 0;
+
+    const ValoresInicio &v = inicio();
+    for (QWidget *w : {static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(ListSelFp),
+                       static_cast<QWidget *>(Listsel), static_cast<QWidget *>(ListTitFP),
+                       static_cast<QWidget *>(PanelAyuda)})
+        Pintar(w, v.ColorFondoPanel);
+    Pintar(LabelAno, {}, v.ColorRotulo.isValid() ? v.ColorRotulo : QColor(128, 0, 0));
+    const QColor fondoTitulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo : QColor(Qt::darkBlue);
+    const QColor letraTitulo = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo : QColor(Qt::white);
+    for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
+                       static_cast<QWidget *>(PanelSelTit0)})
+        Pintar(w, fondoTitulo, letraTitulo);
+    Pintar(LabelAyu0, {}, letraTitulo);
+    a.ContadorParpadeo = 0;
+    RellenarCodigosZona();
+}
+
+void TFIniPro::EntrarTitulos()
+{
+    Almacen &a = almacen();
+    a.ModoTitulos = true;
+    a.ModoLugares = false;
+    Lugares->Cerrar();
+    TimerParpadeo->stop();
+    a.ContadorParpadeo = 0;
+    for (QWidget *w : {static_cast<QWidget *>(ListTitFP), static_cast<QWidget *>(ListFPExpli),
+                       static_cast<QWidget *>(Listsel), static_cast<QWidget *>(PanelCarSel),
+                       static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(BotRequisitos),
+                       static_cast<QWidget *>(BotAsig), static_cast<QWidget *>(BotTra),
+                       static_cast<QWidget *>(BotImprimir)})
+        w->hide();
+    ListSelFp->clearSelection();
+    FilaGrupoIP = FilaTituloIP = 0;
+    ListSelFp->show();
+    BotLug->show();
+    BotRetrocederFP->show();
+    PanelAyuda->show();
+}
+
+void TFIniPro::FormActivate()
+{
+    almacen().SeleccionFija = false;
+    PanelSelTit0->show();
+    for (int k = 0; k < 6; ++k)
+        LabelAyu[k]->clear();
+    // Only the group list has its help.
+    if (!ListSelFp->isHidden())
+        TimerAyuda->start();
+}
+
+void TFIniPro::TimerAyudaTimer()
+{
+    Almacen &a = almacen();
+    const int t = ++a.PasoAyuda;
+    PanelAyuda->show();
+    if (t >= 1 && t <= 6)
+        LabelAyu[t - 1]->setText(Texto(568 + t));
+    if (t == 7)
+        LabelAyu[6]->clear();
+    if (t >= 1 && t <= 8) {
+        SonarTecla(true);
+        if (EntradasInicio *puertas = secciones().Inicio.get())
+            if (t - 1 < puertas->ImagenesChica().Count())
+                puertas->ImagenesChica().GetBitmap(t - 1, inicio().BmpFotograma);
+        MostrarFotograma(chica);
+    }
+    if (t >= 15) {
+        TimerAyuda->stop();
+        a.PasoAyuda = 0;
+        TimerAyu->start();
+    }
+}
+
+void TFIniPro::TimerAyuTimer()
+{
+    if (PanelSelTit0->isHidden())
+        return;
+    // It stops at 80, or sooner where the whole caption shows inside the panel.
+    const int tope = std::max(4, std::min(80, PanelSelTit0->width() - LabelAyu0->width() - 4));
+    if (LabelAyu0->x() <= tope) {
+        TimerAyu->stop();
+        return;
+    }
+    LabelAyu0->move(std::max(tope, LabelAyu0->x() - 4), LabelAyu0->y());
+}
+
+void TFIniPro::ListSelFpMouseMove(int y)
+{
+    if (almacen().SeleccionFija)
+        return;
+    const int r = y / AltoGrupo + ListSelFp->indexAt(QPoint(0, 0)).row() + 1;
+    if (r == FilaGrupoIP || r < 1 || r > ListSelFp->count())
+        return;
+    ListSelFp->setCurrentRow(r - 1);
+    FilaGrupoIP = r;
+}
+
+void TFIniPro::ListSelFpMouseUp(int fila, int y)
+{
+    Almacen &a = almacen();
+    if (fila < 0 || fila >= 9)
+        return;
+    a.SeleccionFija = true;
+    GrupoIPElegido = fila + 1;
+    ListSelFp->setCurrentRow(fila);
+    const std::string codigo = Datos.CodigosGrupoIP[GrupoIPElegido].str();
+    if (!codigo.empty() && codigo[0] == '0') {
+        BotLugClick();
+        return;
+    }
+    FilaTituloIP = 0;
+    TitulosGrupoIP = TitulosDeGrupo(codigo);
+    ListTitFP->clear();
+    for (const EntradaPcpi &e : TitulosGrupoIP)
+        ListTitFP->addItem(Q(FilaTitulo(e.texto)));
+    const int alto = int(TitulosGrupoIP.size()) * AltoTitulo + 4;
+    // Level with the clicked row, as long as the modules still fit below it.
+    const int arriba = std::min(ListSelFp->y() + (y / AltoGrupo) * AltoGrupo,
+                                height() - 24 - alto - ListFPExpli->height());
+    ListTitFP->setGeometry(ListTitFP->x(), std::max(ListSelFp->y(), arriba), ListTitFP->width(), alto);
+    ListTitFP->show();
+    ListTitFP->raise();
+    ListFPExpli->clear();
+    ListFPExpli->move(ListTitFP->x(), ListTitFP->geometry().bottom() + 2);
+    ListFPExpli->show();
+}
+
+void TFIniPro::ListTitFPMouseMove(int y)
+{
+    const int r = y / AltoTitulo + ListTitFP->indexAt(QPoint(0, 0)).row() + 1;
+    if (r < 1 || r > int(TitulosGrupoIP.size()) || r == FilaTituloIP)
+        return;
+    ListTitFP->setCurrentRow(r - 1);
+    FilaTituloIP = r;
+    ListFPExpli->move(ListTitFP->x(), ListTitFP->geometry().bottom() + 2);
+    ListFPExpli->clear();
+    for (const std::string &l : VistaModulos(Datos, TitulosGrupoIP[size_t(r - 1)].linea))
+        ListFPExpli->addItem(Q(l));
+}
+
+void TFIniPro::ListTitFPMouseUp(int fila)
+{
+    Almacen &a = almacen();
+    if (fila < 0 || fila >= int(TitulosGrupoIP.size()))
+        return;
+    const int m = TitulosGrupoIP[size_t(fila)].linea;
+    TituloIPElegido = m;
+    if (EsCabeceraPcpi(Datos, m))
+        return;
+    a.SeleccionFija = false;
+    ComunidadTrasTitulo = false;
+    TimerAyuda->stop();
+    a.PasoAyuda = 0;
+    for (QWidget *w : {static_cast<QWidget *>(BotLug), static_cast<QWidget *>(ListTitFP),
+                       static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(ListSelFp),
+                       static_cast<QWidget *>(PanelAyuda), static_cast<QWidget *>(PanelSelTit0)})
+        w->hide();
+    a.ModoTitulos = true;
+    a.ModoLugares = false;
+    Lugares->reja->setRowCount(0);
+    Lugares->OcultarCentros();
+    Lugares->EntrarTitulo(m);
+    Listsel->clear();
+    Listsel->show();
+    PanelSelTit->clear();
+    PanelSelTit->show();
+    for (QPushButton *b : {BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP})
+        b->show();
+    PanelCarSel->setText(Q(QuitaBlancos(Copia(a.LineasFPIP[m].vista(), 2, 255))));
+    PanelCarSel->setProperty("titulo", PanelCarSel->text());
+    PanelCarSel->show();
+    a.ContadorParpadeo = 0;
+    TimerParpadeo->start();
+}
+
+void TFIniPro::TimerParpadeoTimer()
+{
+    Almacen &a = almacen();
+    ++a.ContadorParpadeo;
+    PanelCarSel->setText(a.ContadorParpadeo % 2 ? PanelCarSel->property("titulo").toString() : QString());
+    if (a.ContadorParpadeo >= 9) {
+        TimerParpadeo->stop();
+        a.ContadorParpadeo = 0;
+    }
+}
+
+void TFIniPro::BotLugClick()
+{
+    Almacen &a = almacen();
+    a.ModoLugares = true;
+    a.ModoTitulos = false;
+    TimerAyuda->stop();
+    a.PasoAyuda = 0;
+    Lugares->EntrarLugares();
+    Lugares->OcultarCentros();
+    PanelSelTit->setText(Texto(294));
+    PanelSelTit->show();
+    PanelCarSel->clear();
+    PanelCarSel->setProperty("titulo", QString());
+    PanelCarSel->show();
+    BotRetrocederFP->show();
+    for (QWidget *w : {static_cast<QWidget *>(ListSelFp), static_cast<QWidget *>(PanelSelTit0),
+                       static_cast<QWidget *>(PanelAyuda), static_cast<QWidget *>(ListTitFP),
+                       static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(BotLug),
+                       static_cast<QWidget *>(Listsel), static_cast<QWidget *>(BotRequisitos),
+                       static_cast<QWidget *>(BotAsig), static_cast<QWidget *>(BotTra),
+                       static_cast<QWidget *>(BotImprimir)})
+        w->hide();
+}
+
+void TFIniPro::accion(AccionPcpi cual)
+{
+    const VistaAccion v = LineasAccion(cual, TituloIPElegido);
+    PanelSelTit->setText(Texto(v.encabezado));
+    Lugares->OcultarCentros();
+    Listsel->clear();
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSize(almacen().AjusteFuente + 11);
+    Listsel->setFont(f);
+    for (const std::string &l : v.lineas)
+        Listsel->addItem(Q(QuitaBlancos(l)));
+    Listsel->show();
+}
+
+void TFIniPro::BotRequisitosClick() { accion(AccionPcpi::Requisitos); }
+
+void TFIniPro::botAsigClick() { accion(AccionPcpi::Asignaturas); }
+
+void TFIniPro::BotTraClick() { accion(AccionPcpi::Trabajo); }
+
+void TFIniPro::BotImprimirClick()
+{
+    Almacen &a = almacen();
+    if (a.ModoLugares) {
+        const NivelLugares n = Lugares->NivelActual();
+        if (n == NivelLugares::Mapa || n == NivelLugares::Cerrado || n == NivelLugares::Zonas) {
+            MostrarMensaje(Texto(585));
+            return;
+        }
+        Lugares->ImprimirLugar();
+        return;
+    }
+    if (!ComunidadTrasTitulo) {
+        MostrarMensaje(Texto(585));
+        return;
+    }
+    std::vector<std::string> filas;
+    QTableWidget *reja = Lugares->reja;
+    auto celda = [reja](int f, int c) { return reja->item(f, c) ? AWin1252(reja->item(f, c)->text()) : std::string(); };
+    for (int f = 0; f < reja->rowCount(); ++f)
+        filas.push_back(celda(f, 0) + "  " + celda(f, 1));
+    Informe inf(a.LineasImpresion, a.NumLineasImpresion);
+    InformeTituloPcpi(inf, AWin1252(PanelCarSel->property("titulo").toString()), TituloIPElegido, a.RegionElegida,
+                      filas);
+    const int n = inf.Num();
+    Lugares->OcultarCentros();
+    Listsel->clear();
+    Listsel->setFont(Fuente("Courier New", 9));
+    for (int k = 1; k <= n; ++k)
+        Listsel->addItem(Q(a.LineasImpresion[k]));
+    Listsel->show();
+    if (ConfirmarImpresionGuia(this))
+        ImprimirLista(a.LineasImpresion, n, true, 10);
+}
+
+void TFIniPro::BotRetrocederFPClick()
+{
+    Almacen &a = almacen();
+    if (a.ModoPoblaciones && a.NumZonasRegion > 1) {
+        Lugares->reja->setRowCount(0);
+        Lugares->OcultarCentros();
+        Lugares->VolverAZonas();
+        PanelCarSel->clear();
+        BotImprimir->hide();
+        return;
+    }
+    a.ModoPoblaciones = false;
+    if (a.ModoLugares) {
+        Lugares->reja->setRowCount(0);
+        Lugares->OcultarCentros();
+        Lugares->OcultarLista();
+        for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
+                           static_cast<QWidget *>(BotImprimir), static_cast<QWidget *>(ListSelFp),
+                           static_cast<QWidget *>(PanelSelTit0), static_cast<QWidget *>(ListFPExpli),
+                           static_cast<QWidget *>(Listsel)})
+            w->hide();
+        if (Lugares->MapaVisible()) {
+            salir();
+            return;
+        }
+        Lugares->MostrarMapa();
+        PanelSelTit->setText(Texto(294));
+        PanelSelTit->show();
+        PanelCarSel->clear();
+        PanelCarSel->show();
+        return;
+    }
+    TimerParpadeo->stop();
+    for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
+                       static_cast<QWidget *>(BotImprimir), static_cast<QWidget *>(BotAsig),
+                       static_cast<QWidget *>(BotTra), static_cast<QWidget *>(Listsel),
+                       static_cast<QWidget *>(BotRequisitos), static_cast<QWidget *>(ListFPExpli),
+                       static_cast<QWidget *>(ListTitFP)})
+        w->hide();
+    Lugares->Cerrar();
+    if (ListSelFp->isHidden()) {
+        ListSelFp->clearSelection();
+        FilaGrupoIP = 0;
+        ListSelFp->show();
+        PanelSelTit0->show();
+        BotLug->show();
+        return;
+    }
+    salir();
+}
+
+void TFIniPro::salir()
+{
+    Almacen &a = almacen();
+    TimerAyuda->stop();
+    TimerParpadeo->stop();
+    a.PasoAyuda = 0;
+    a.ModoPoblaciones = false;
+    Lugares->Cerrar();
+    for (QWidget *w : {static_cast<QWidget *>(PanelSelTit), static_cast<QWidget *>(PanelCarSel),
+                       static_cast<QWidget *>(BotImprimir), static_cast<QWidget *>(BotAsig),
+                       static_cast<QWidget *>(BotTra), static_cast<QWidget *>(Listsel),
+                       static_cast<QWidget *>(BotRequisitos), static_cast<QWidget *>(ListFPExpli),
+                       static_cast<QWidget *>(ListTitFP), static_cast<QWidget *>(PanelAyuda),
+                       static_cast<QWidget *>(ListSelFp), static_cast<QWidget *>(PanelSelTit0),
+                       static_cast<QWidget *>(BotRetrocederFP), static_cast<QWidget *>(BotLug)})
+        w->hide();
+    saliendo_ = true;
+    SalirDeVentana(this, OrdenSalida::ContextualPrimero);
+    saliendo_ = false;
+}
+
+TFIniPro::Modo TFIniPro::ModoMapa() const { return almacen().ModoTitulos ? Modo::Titulos : Modo::Lugares; }
+
+void TFIniPro::LugarPulsado()
+{
+    BotRetrocederFP->show();
+    BotImprimir->show();
+}
+
+void TFIniPro::MostrarEncabezado(const QString &lugar, bool listadoTitulo)
+{
+    Listsel->hide();
+    if (listadoTitulo) {
+        ComunidadTrasTitulo = true;
+        PanelSelTit->setText(lugar);
+        PanelSelTit->show();
+        return;
+    }
+    PanelCarSel->setText(lugar);
+    PanelCarSel->setProperty("titulo", lugar);
+    PanelCarSel->show();
+    PanelSelTit->setText(Texto(294));
+    PanelSelTit->show();
+}
+
+bool TFIniPro::ConfirmarImpresion() { return ConfirmarImpresionGuia(this); }
+
+void TFIniPro::closeEvent(QCloseEvent *e)
+{
+    if (saliendo_ || !isVisible()) {
+        QWidget::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    EjecutarProtegido([this] { salir(); });
+}
+
+bool TFIniPro::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseMove) {
+        const int y = static_cast<QMouseEvent *>(e)->position().toPoint().y();
+        if (o == ListSelFp->viewport())
+            EjecutarProtegido([&] { ListSelFpMouseMove(y); });
+        else if (o == ListTitFP->viewport())
+            EjecutarProtegido([&] { ListTitFPMouseMove(y); });
+        else if (o == degradeMapa2)
+            Lugares->PanelMapa->hide();
+    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+        if (o == ListSelFp->viewport()) {
+            const int fila = ListSelFp->indexAt(p).row();
+            EjecutarProtegido([&] { ListSelFpMouseUp(fila, p.y()); });
+        } else if (o == ListTitFP->viewport()) {
+            const int fila = ListTitFP->indexAt(p).row();
+            EjecutarProtegido([&] { ListTitFPMouseUp(fila); });
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}

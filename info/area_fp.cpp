@@ -311,19 +311,35 @@ void AreaFP::MenuFPTitTodoClick()
 }
 
 namespace {
-void MostrarEstadisticas() { MostrarSeccion(secciones().Estadisticas); }
-} // namespace
+// The view is filled first: when its files cannot be read the window stays unshown.
+void MostrarEstadisticas(void (EntradasEstadisticas::*vista)())
+{
+    const Enlace<EntradasEstadisticas> &e = secciones().Estadisticas;
+    if (EntradasEstadisticas *v = e.get())
+        (v->*vista)();
+    MostrarSeccion(e);
+}
 
-void AreaFP::ButtonEstad1Click() { MostrarEstadisticas(); }
-
-void AreaFP::ButtonEstad2Click()
+void ElegirFamiliaDelTitulo()
 {
     Almacen &a = almacen();
     a.FamiliaFPElegida = a.TablaFPS[a.TituloFPElegido].Familia;
-    MostrarEstadisticas();
+}
+} // namespace
+
+void AreaFP::ButtonEstad1Click() { MostrarEstadisticas(&EntradasEstadisticas::labelEstad1Click); }
+
+void AreaFP::ButtonEstad2Click()
+{
+    ElegirFamiliaDelTitulo();
+    MostrarEstadisticas(&EntradasEstadisticas::labelEstad3Click);
 }
 
-void AreaFP::ButtonEstad3Click() { ButtonEstad2Click(); }
+void AreaFP::ButtonEstad3Click()
+{
+    ElegirFamiliaDelTitulo();
+    MostrarEstadisticas(&EntradasEstadisticas::labelEstad4Click);
+}
 
 void AreaFP::MenuFPTit5Click()
 {

@@ -1,6 +1,7 @@
 #include "platform/web.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 
 namespace {
 
@@ -32,6 +33,14 @@ bool AbrirWeb(const QUrl &url)
     if (!url.isValid() || DireccionWebValida(url.toString()) != url)
         return false;
     return abridor()(url);
+}
+
+bool AbrirFicheroLocal(const QString &ruta)
+{
+    const QFileInfo f(ruta);
+    if (ruta.isEmpty() || !f.isFile())
+        return false;
+    return abridor()(QUrl::fromLocalFile(f.absoluteFilePath()));
 }
 
 AbridorWeb InstalarAbridorWeb(AbridorWeb a)

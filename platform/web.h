@@ -14,6 +14,10 @@ QUrl DireccionWebValida(const QString &direccion);
 // Hands a valid address to the browser; false when nothing was opened.
 bool AbrirWeb(const QUrl &url);
 
+// Hands an existing local file to the desktop's viewer as a file address;
+// false when there is no such file or nothing was opened.
+bool AbrirFicheroLocal(const QString &ruta);
+
 // Tests put their own opener and get the previous one back.
 using AbridorWeb = std::function<bool(const QUrl &)>;
 AbridorWeb InstalarAbridorWeb(AbridorWeb abridor);

@@ -76,6 +76,8 @@ void AyudaTecleada::MostrarAyuda(int tema)
         l->setPalette(p);
     }
     RellenarAyuda(tema);
+    // The labels were just emptied: the new text types from its first line.
+    paso_ = 0;
     timer_.start(200);
     if (panel_)
         panel_->show();

@@ -8,14 +8,29 @@ TablaSecciones &secciones()
     return t;
 }
 
+namespace {
+
+void alFrente(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
 void VolverDeSeccion()
 {
     TablaSecciones &s = secciones();
-    if (almacen().DesdeAsistente && s.Asistente) {
-        s.Asistente.Ventana()->show();
-        s.Asistente.Ventana()->raise();
+    Almacen &a = almacen();
+    if (a.DesdeAsistente && s.Asistente) {
+        alFrente(s.Asistente.Ventana());
+    } else if (a.DesdeContextual && s.Educacion) {
+        // A link of the schema opened the section: back to the schema, once.
+        a.DesdeContextual = false;
+        alFrente(s.Educacion.Ventana());
     } else if (QWidget *puertas = s.Inicio.Ventana()) {
-        puertas->show();
-        puertas->raise();
+        a.DesdeContextual = false;
+        alFrente(puertas);
     }
 }

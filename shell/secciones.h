@@ -77,8 +77,19 @@ public:
     virtual void MostrarPonderacion() = 0;
 };
 
-// Windows entered only by being shown: certificates, catalogue, statistics,
-// assistant.
+// The statistics window's views, filled before the caller shows it; a view
+// whose files cannot be read leaves the window unshown.
+class EntradasEstadisticas : public EntradaVentana {
+public:
+    // Centres per FP grado superior title.
+    virtual void labelEstad1Click() = 0;
+    // Students per family, ranked.
+    virtual void labelEstad3Click() = 0;
+    // Students against jobs per family.
+    virtual void labelEstad4Click() = 0;
+};
+
+// Windows entered only by being shown: certificates, catalogue, assistant.
 class EntradaSimple : public EntradaVentana {};
 
 // A window and the entries it offers, held without owning it.
@@ -110,7 +121,7 @@ struct TablaSecciones {
     Enlace<EntradaSimple> Catalogo;
     Enlace<EntradaSimple> Asistente;
     Enlace<EntradasAccesoUniversidad> AccesoUniversidad;
-    Enlace<EntradaSimple> Estadisticas;
+    Enlace<EntradasEstadisticas> Estadisticas;
 };
 
 TablaSecciones &secciones();
@@ -129,6 +140,8 @@ void MostrarSeccion(const Enlace<I> &e)
         i->FormActivate();
 }
 
-// Back from a section window: to the assistant while the student came from
-// it, else to the start screen (shown and brought to the front).
+// Back from a section window, the one rule of every way out: to the
+// assistant while the student came from it, to the education-system window
+// when one of its schema's links opened the section, else to the start
+// screen (shown and brought to the front).
 void VolverDeSeccion();

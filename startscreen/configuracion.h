@@ -80,6 +80,10 @@ bool HayQueOfrecerPantalla(int ancho, int alto, int bits);
 // else the screen's own.
 int BitsDelCambio(int bits);
 
+// Release of the walk-through's graphics layer: Qt's graphics scene, always
+// present, stands for a release of 7 or later.
+inline constexpr int VersionGraficaPaseo = 9;
+
 // Animated walk-through only with the switch on, both picture lists present
 // and a graphics layer of release 7 or later.
 bool ModoAnimado(bool animacionActivada, bool listasPresentes, int versionGrafica);

@@ -16,6 +16,9 @@
 #include "startscreen/configuracion.h"
 #include "startscreen/despacho.h"
 #include "startscreen/pantalla_puertas.h"
+#include "startscreen/paseo.h"
+#include "startscreen/vista_paseo.h"
+#include "shell/sonidos.h"
 #include "shell/valores_inicio.h"
 
 #include <QApplication>
@@ -147,6 +150,8 @@ Tform0::Tform0(QWidget *padre) : QWidget(padre)
     }));
 }
 
+Tform0::~Tform0() = default;
+
 void Tform0::FormCreate()
 {
     Almacen &a = almacen();
@@ -240,26 +245,24 @@ void Tform0::FormCreate()
     ImageTodo->setGeometry(rect());
 
     v.AnimacionActivada = c.AnimacionActivada;
-    // No graphics layer of the walk-through is installed: release 0.
+    // The walk-through's graphics layer is Qt's own scene: always there.
     v.VersionDirectX = -1;
-    v.VersionDirectX = 0;
+    v.VersionDirectX = VersionGraficaPaseo;
     if (!PuedeAbrir(ListaComun) || !PuedeAbrir(tema.listaTema))
         v.AnimacionActivada = false;
 
-    // The walk-through is not part of this program yet: the door screen
-    // stands in for it whatever the switch says.
-    a.SinAnimacion = true;
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - QPoint(width() / 2, height() / 2));
-    ImageTodo->hide();
-    mosaico->show();
-    mosaico->setGeometry(rect());
-    RellenarFondo(mosaico, v.BmpParte);
-    piloto.start();
+    if (ModoAnimado(v.AnimacionActivada, true, v.VersionDirectX))
+        prepararPaseo(tema);
+    else
+        modoEstatico();
 
-    BotRetroce->setText(Texto(222));
-    BotRetroce->show();
-
+    if (a.SinAnimacion) {
+        BotRetroce->setText(Texto(222));
+        BotRetroce->show();
+    } else {
+        BotRetroce->setText(Texto(82));
+        BotRetroce->hide();
+    }
     a.HayIntroHelicoptero = true;
     a.DesdeItinerarios = false;
     ColorFondo(PanelAyuda, inicio().ColorFondoPanel);
@@ -267,6 +270,109 @@ void Tform0::FormCreate()
     a.AjusteFuente = AjusteFuentePorPpp(s ? s->logicalDotsPerInch() : 96);
     a.DesdeAsistente = false;
     PonerPausaPista(30000);
+}
+
+void Tform0::modoEstatico()
+{
+    almacen().SinAnimacion = true;
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - QPoint(width() / 2, height() / 2));
+    ImageTodo->hide();
+    mosaico->show();
+    mosaico->setGeometry(rect());
+    RellenarFondo(mosaico, inicio().BmpParte);
+    paseo_.reset();
+    piloto.start();
+}
+
+void Tform0::prepararPaseo(const FilaTema &tema)
+{
+    Almacen &a = almacen();
+    ValoresInicio &v = inicio();
+    try {
+        // Clear of the title page's "Entrada" and of the typed name, which
+        // run wider than the page's own measure.
+        Panelcomienzo->setGeometry(560, 502, 170, 150);
+        Panelcomienzo->show();
+        a.SinAnimacion = false;
+        QImage mapaMeso;
+        // Without the title page the program ends at the next window.
+        if (!cargarDibujo(dibujos::kMapaMeso, mapaMeso))
+            a.Abortar = true;
+        const QImage fondo = RellenarFondoAnimado(v.BmpParte);
+        AccionesPaseo acciones;
+        acciones.preguntarSalida = [this] { preguntarSalida(); };
+        acciones.abrirCertificados = [this] { LabelDejarClick(); };
+        acciones.abrirAyuda = [this] {
+            DetenerAnimacion();
+            TimerAyuda.start();
+        };
+        acciones.desplazarPresentacion = [this] { desplazarPresentacion(); };
+        acciones.ocultarComienzo = [this] { Panelcomienzo->hide(); };
+        acciones.abrirSeccion = [this](int s) { abrirSeccionPaseo(s); };
+        paseo_ = std::make_unique<PaseoInicio>(Pantalla, BuscarFichero(ListaComun), BuscarFichero(tema.listaTema),
+                                               std::move(acciones));
+        if (v.LetraTema == 'M')
+            paseo_->EmpezarIntro();
+        paseo_->MapaMeso = mapaMeso;
+        paseo_->FondoAnimado = fondo;
+        ImageTodo->setPixmap(QPixmap::fromImage(fondo));
+        ImageTodo->setGeometry(rect());
+        ImageTodo->show();
+        mosaico->hide();
+
+        const RitmoAnimacion r = RitmoPorMHz(MedirMHz());
+        v.FactorVelocidad = r.FactorVelocidad;
+        v.CuentaMovimiento = r.CuentaMovimiento;
+        v.DivisorTexto = r.DivisorTexto;
+        BuclePaseo &b = paseo_->Bucle;
+        b.FactorVelocidad = r.FactorVelocidad;
+        b.CuentaMovimiento = r.CuentaMovimiento;
+        b.DivisorTexto = r.DivisorTexto;
+        b.NombreCentro = ATexto(a.NombreCentro).trimmed();
+        b.ColorRotulo = v.ColorRotulo;
+        b.ColorCartel = v.ColorCartel;
+        const QScreen *s = QGuiApplication::primaryScreen();
+        b.AjusteFuente = AjusteFuentePorPpp(s ? s->logicalDotsPerInch() : 96);
+
+        // The picture behind the walk-through covers the door screen's controls.
+        ImageTodo->raise();
+        paseo_->Vista->setGeometry(rect());
+        paseo_->Vista->raise();
+        Panelcomienzo->raise();
+        Capa->raise();
+    } catch (const std::exception &) {
+        paseo_.reset();
+        Panelcomienzo->hide();
+        MostrarMensaje(QStringLiteral("No funcionará la animación."));
+        modoEstatico();
+    }
+}
+
+void Tform0::desplazarPresentacion()
+{
+    QLabel *l = LabelPresentacion;
+    l->move(l->x(), l->y() - 2);
+    if (l->y() < -(l->height() - 10))
+        l->move(l->x(), Panelcomienzo->height());
+}
+
+void Tform0::preguntarSalida() { close(); }
+
+void Tform0::abrirSeccionPaseo(int seccion)
+{
+    switch (seccion) {
+    case 1: LabelCarrerasClick(); break;
+    case 2: LabelCatClick(); break;
+    case 3: LabelFpSClick(); break;
+    case 4: LabelItiClick(); break;
+    case 5: LabelFPMClick(); break;
+    case 6: LabelFPipClick(); break;
+    case 7: LabelProfeClick(); break;
+    case 8: LabelCuesBClick(); break;
+    case 9: LabelCuesEClick(); break;
+    default: break;
+    }
 }
 
 bool Tform0::cargarDibujos()
@@ -410,6 +516,9 @@ void Tform0::abrirPuerta(int seccion, EtiquetaActiva *puerta)
     inicio().SeccionElegida = seccion;
     piloto.stop();
     if (!a.SinAnimacion) {
+        // The walk-through waits behind the section until it comes back.
+        if (paseo_)
+            paseo_->DXTimer.stop();
         TimerZoom.start();
         return;
     }
@@ -486,7 +595,12 @@ void Tform0::LabelDejarClick()
     AbrirCertificados();
 }
 
-void Tform0::DetenerAnimacion() { QApplication::restoreOverrideCursor(); }
+void Tform0::DetenerAnimacion()
+{
+    if (paseo_)
+        paseo_->Detener();
+    QApplication::restoreOverrideCursor();
+}
 
 void Tform0::BotRetroceClick()
 {
@@ -498,6 +612,8 @@ void Tform0::BotRetroceClick()
     almacen().PasoAyuda = 0;
     BotRetroce->hide();
     PanelAyuda->hide();
+    if (paseo_)
+        paseo_->Inicializar();
 }
 
 void Tform0::TimerAyudaTimer()
@@ -514,8 +630,15 @@ void Tform0::TimerAyudaTimer()
     }
     const std::pair<int, int> lineasAyuda[] = {{0, 14}, {1, 15}, {3, 16}, {5, 17}, {7, 18}};
     for (int k = 0; k < 5; ++k)
-        if (lineasAyuda[k].first == paso)
-            PanelAyuda->LabelAyu[k]->setText(Texto(lineasAyuda[k].second));
+        if (lineasAyuda[k].first == paso) {
+            QLabel *l = PanelAyuda->LabelAyu[k];
+            l->setText(Texto(lineasAyuda[k].second));
+            // A line wider than the panel gives up a pixel or two of its size.
+            QFont f = FuentePixeles("Times New Roman", 15, true);
+            while (f.pixelSize() > 11 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width())
+                f.setPixelSize(f.pixelSize() - 1);
+            l->setFont(f);
+        }
     const int espera = SonarTecla(true);
     if (TimerAyuda.isActive())
         TimerAyuda.setInterval(std::max(200, espera));
@@ -535,6 +658,9 @@ void Tform0::formShow()
 {
     if (Bienvenida && Bienvenida->isVisible())
         Bienvenida->close();
+    // The walk-through resumes where it was.
+    if (paseo_ && !almacen().SinAnimacion && BotRetroce->isHidden() && !paseo_->Activo())
+        paseo_->Inicializar();
     // Closing from inside a show would cut the show short: it waits a turn.
     if (almacen().Abortar && !cierrePendiente_ && !saliendo_) {
         cierrePendiente_ = true;

@@ -9,10 +9,13 @@
 #include "startscreen/puertas.h"
 
 #include <QPointer>
+
+#include <memory>
 #include <QTimer>
 #include <QWidget>
 
 class CapaAnimacion;
+class PaseoInicio;
 class EtiquetaActiva;
 class PanelAyudaInicio;
 class PantallaPuertas;
@@ -24,6 +27,7 @@ class Tform0 : public QWidget, public EntradasInicio {
     Q_OBJECT
 public:
     explicit Tform0(QWidget *padre = nullptr);
+    ~Tform0() override;
     void FormCreate();
 
     // The start screen shown again (by a section window coming back, or
@@ -50,6 +54,8 @@ public:
     QLabel *chica;
     QPushButton *BotRetroce;
     CapaAnimacion *Capa;
+    // The walk-through, in animated mode only.
+    PaseoInicio *Paseo() const { return paseo_.get(); }
 
     QTimer piloto, TimerTexto, TimerPuerta, TimerZoom, TimerAyuda;
 
@@ -98,8 +104,14 @@ private:
     void formShow();
     void aplicarPiel();
     bool cargarDibujos();
+    void prepararPaseo(const struct FilaTema &tema);
+    void modoEstatico();
+    void abrirSeccionPaseo(int seccion);
+    void desplazarPresentacion();
+    void preguntarSalida();
 
     EstadoPuertas estado_;
+    std::unique_ptr<PaseoInicio> paseo_;
     bool preguntandoSalida_ = false;
     bool saliendo_ = false;
     bool cierrePendiente_ = false;

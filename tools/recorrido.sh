@@ -49,21 +49,40 @@ vivo() {
 sleep $((pausa * 2))
 foto inicio
 
-# Door centre, name, and how to get back: a button's position or "esc", and
-# the seconds to wait first where the button comes later (the helicopter
-# brings "Salir" of FP G.M.).
+# The professions questionnaire is left from its results: Si to the
+# introduction and to the first long sentence, No to the others, the
+# forward arrow through the empty pages and the final list, then Salir and
+# Yes.
+salirDeProfesiones() {
+  local c
+  for c in 460 460 $(printf '628 %.0s' $(seq 1 14)); do
+    xdotool mousemove "$c" 410 click 1
+    sleep 1
+  done
+  for _ in $(seq 1 6); do
+    xdotool mousemove 455 618 click 1
+    sleep 1
+  done
+  foto profesiones_resultados
+  clic 487 534
+  tecla Return
+}
+
+# Door centre, name, and how to get back: a button's position, "esc", or
+# "cuestionario" for the professions questionnaire; then the seconds to wait
+# first where the button comes later (the helicopter brings "Salir" of FP G.M.).
 puertas=(
   "86 140 carreras 511 490"
-  "260 140 catalogo esc"
+  "260 140 catalogo 942 682"
   "434 140 fp_superior 245 369"
-  "608 140 itinerarios esc"
+  "608 140 itinerarios 170 239"
   "782 140 fp_medio 350 398 8"
-  "955 140 pcpi esc"
-  "260 540 profesiones esc"
+  "955 140 pcpi 391 432"
+  "260 540 profesiones cuestionario"
   "434 540 cuestionario_bachillerato 210 330"
-  "608 540 cuestionario_eso esc"
-  "955 540 asistente esc"
-  "960 316 dejar_de_estudiar esc"
+  "608 540 cuestionario_eso 170 239"
+  "955 540 asistente 342 665"
+  "960 316 dejar_de_estudiar 164 416"
 )
 for p in "${puertas[@]}"; do
   read -r x y nombre vx vy espera <<<"$p"
@@ -73,6 +92,8 @@ for p in "${puertas[@]}"; do
   sleep "${espera:-0}"
   if [ "$vx" = esc ]; then
     tecla Escape
+  elif [ "$vx" = cuestionario ]; then
+    salirDeProfesiones
   else
     clic "$vx" "$vy"
   fi

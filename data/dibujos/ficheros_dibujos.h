@@ -48,8 +48,61 @@ inline constexpr Dibujo kDibujos[] = {
     {"rotulon.bmp", 97, 57, true},
     {"heli.bmp", 105, 33, true},
     {"bocadillo.png", 195, 140, true},
+    // Back and forward arrows of the questionnaire steppers.
+    {"flechaatras.png", 40, 40, true},
+    {"flechaadelante.png", 40, 40, true},
     // The small helicopter that flies ahead of the FP grado medio help text.
     {"helipeque.bmp", 70, 22, true},
+};
+
+// The icon of the program's shortcuts, in the program folder.
+inline constexpr Dibujo kIconoPrograma{"rumbora10_11.png", 64, 64, true};
+
+// The installer's own pictures, built into it (PNG with alpha).
+inline constexpr Dibujo kDibujosInstalador[] = {
+    {"tira.png", 198, 482, false},
+    {"dibujo.png", 139, 237, true},
+    {"chica.png", 52, 120, true},
+};
+
+// Picture lists of the walk-through: Qt binary resource files, each under its
+// own root, holding one PNG with alpha per picture, named in lower case.
+// "MapaMeso.bmp" is the title page of the intro; it has no pure white, which
+// the walk-through keys out of its background pictures.
+struct DibujoPaseo {
+    const char *nombre;  // as the world names it; looked up in lower case
+    int ancho;
+    int alto;
+};
+
+inline constexpr const char *kListaComun = "segdxg1.DXG";
+inline constexpr const char *kListaMeso = "meso.DXG";
+inline constexpr const char *kMapaMeso = "MapaMeso.bmp";
+inline constexpr int kAnchoMapaMeso = 1024, kAltoMapaMeso = 768;
+
+// The walker: eight directions of ten frames, "manup01".."manizq10".
+inline constexpr const char *kDireccionesAndar[] = {"manup",    "manupder", "manupizq", "mandown",
+                                                    "mandoder", "mandoizq", "mander",   "manizq"};
+inline constexpr int kFotogramasAndar = 10;
+// Where the walker stands on the screen and the camera's centre agree only
+// at this size.
+inline constexpr int kAnchoAndar = 72, kAltoAndar = 168;
+
+// The rest of the common list.
+inline constexpr DibujoPaseo kDibujosComunes[] = {
+    {"circ1", 28, 48},   {"circ2", 28, 48},    {"circ3", 28, 48},    {"circ4", 28, 48},
+    {"circ5", 28, 48},   {"circ6", 28, 48},    {"lupa", 46, 46},     {"lupa2", 46, 46},
+    {"diana", 8, 8},     {"diana2", 8, 8},     {"puertaS", 46, 48},  {"puertaS2", 46, 48},
+    {"puerta2", 150, 268},
+};
+
+// Theme M's list: the building.
+inline constexpr DibujoPaseo kDibujosMeso[] = {
+    {"background", 128, 128}, {"paredEx", 257, 399},  {"lateral1", 40, 279}, {"lateral2", 40, 279},
+    {"paredUp", 1194, 131},   {"pared", 1194, 268},   {"paredUp2", 257, 131}, {"lateralPaso", 60, 279},
+    {"puertaB", 150, 268},    {"puer3", 150, 268},    {"faraon1", 100, 127},  {"faraon2", 100, 127},
+    {"pedestal", 150, 133},   {"rotulos", 300, 80},   {"rotulo1", 170, 56},   {"rotulo2", 170, 56},
+    {"tabla1", 220, 60},      {"zoomC", 130, 93},     {"bocadillo", 250, 80}, {"zoom", 820, 300},
 };
 
 inline constexpr const char *kSonidoTecla = "tecla.wav";

@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "tests/comun/sustituto.h"
 #include "tests/startscreen/carpeta_inicio.h"
+#include "tests/guidance/ficheros_guia.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ private slots:
         QTest::addColumn<QString>("titulo");
         const QString programa = QStringLiteral("Programa de Rumboración -  IES Norte");
         QTest::newRow("form0") << "form0" << QSize(1024, 768) << QStringLiteral("Rumboración Escolar");
-        QTest::newRow("Form6") << "Form6" << QSize(1004, 673) << QStringLiteral("Rumbora");
+        QTest::newRow("Form6") << "Form6" << QSize(1024, 768) << QStringLiteral("Rumbora");
         QTest::newRow("Form1") << "Form1" << QSize(1024, 768) << programa;
         QTest::newRow("Form2") << "Form2" << QSize(1024, 768) << programa;
         QTest::newRow("Form5") << "Form5" << QSize(1024, 768) << programa;
@@ -146,6 +147,7 @@ private slots:
         // The start screen reads the centre's name and the captions itself.
         const OrigenAjustes origen = EscribirFicherosInicio(
             carpeta, {{{338, "Programa de Rumboraci\xf3n -"}}, {}, QStringLiteral("IES Norte"), {}});
+        CopiarFicherosGuia(carpeta.ruta(QString()));
         std::vector<std::unique_ptr<QWidget>> ventanas;
         {
             Sustituto ajustes(InstalarOrigenAjustes, origen);

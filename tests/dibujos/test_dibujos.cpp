@@ -150,6 +150,8 @@ private slots:
         for (const auto &d : dibujos::kDibujos)
             QTest::newRow(d.fichero) << QString::fromUtf8(d.fichero) << QSize(d.ancho, d.alto)
                                      << d.transparente;
+        const auto &i = dibujos::kIconoPrograma;
+        QTest::newRow(i.fichero) << QString::fromUtf8(i.fichero) << QSize(i.ancho, i.alto) << i.transparente;
     }
 
     void dibujos()

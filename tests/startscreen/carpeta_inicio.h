@@ -9,6 +9,7 @@
 #include "data/dibujos/ficheros_dibujos.h"
 #include "startscreen/configuracion.h"
 
+#include <QFile>
 #include <QImage>
 #include <QSettings>
 
@@ -20,6 +21,10 @@ struct FicherosInicio {
     QStringList sin;                   // files left out
     QString nombreCentro;
     QStringList parametros;
+    // The walk-through's lists and title page, copied from the program
+    // folder the build made; those named in "vacios" are written empty.
+    bool paseo = false;
+    QStringList vacios = {};
 };
 
 inline OrigenAjustes EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInicio &f)
@@ -43,6 +48,16 @@ inline OrigenAjustes EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInic
     for (const dibujos::Dibujo &d : dibujos::kDibujos)
         if (QString::fromLatin1(d.fichero).endsWith(QLatin1String(".png")))
             dibujo(d.fichero, QSize(d.ancho, d.alto), Qt::white, "PNG");
+    if (f.paseo)
+        for (const char *n : {dibujos::kListaComun, dibujos::kListaMeso, dibujos::kMapaMeso}) {
+            const QString nombre = QString::fromLatin1(n);
+            if (f.sin.contains(nombre))
+                continue;
+            if (f.vacios.contains(nombre))
+                c.lineas(nombre, {}, false);
+            else
+                QFile::copy(qEnvironmentVariable("RUMBORA_CARPETA") + QLatin1Char('/') + nombre, c.ruta(nombre));
+        }
     if (!f.sin.contains(QStringLiteral("textos"))) {
         std::vector<std::string> l;
         for (int n = 1; n <= 749; ++n) {

@@ -10,6 +10,8 @@
 #include "secciones_prueba.h"
 #include "startscreen/despacho.h"
 #include "startscreen/pantalla_puertas.h"
+#include "startscreen/paseo.h"
+#include "startscreen/vista_paseo.h"
 #include "shell/valores_inicio.h"
 #include "tests/comun/sustituto.h"
 
@@ -53,6 +55,7 @@ const std::map<int, std::string> textos = {
     {222, "Acabar"},    {224, "Todos los t\xedtulos"},  {253, "Voy a cambiar"},      {254, "la pantalla."},
     {264, "\xa1Hola!"}, {265, "m\xe1s te interese"},    {266, "y pincha en ella."},  {267, "\xa1\xc1nimo!"},
     {306, "Uno"},       {551, "Dos"},                   {300, "Tres"},
+    {18, "Con Retroceder vuelves al paseo."},
 };
 
 FicherosInicio Completos(FicherosInicio fi)
@@ -346,6 +349,118 @@ private slots:
         QVERIFY(!i.f->PanelAyuda->isHidden());
         QCOMPARE(i.f->PanelAyuda->LabelAyu[0]->text(), QStringLiteral("Camina con las flechas"));
         QCOMPARE(i.f->PanelAyuda->LabelAyu[2]->text(), QStringLiteral("Elige la puerta que"));
+        // Every line within the panel.
+        for (const QLabel *l : i.f->PanelAyuda->LabelAyu)
+            QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width());
+    }
+
+    void paseo_data()
+    {
+        QTest::addColumn<QStringList>("sin");
+        QTest::addColumn<QStringList>("vacios");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<bool>("animado");
+        QTest::addColumn<bool>("aborta");
+        const QStringList nada;
+        QTest::newRow("lists and title page") << nada << nada << nada << true << false;
+        QTest::newRow("theme list unreadable: told")
+            << nada << QStringList{"meso.DXG"} << QStringList{"No funcionará la animación."} << false << false;
+        QTest::newRow("common list unreadable: told")
+            << nada << QStringList{"segdxg1.DXG"} << QStringList{"No funcionará la animación."} << false << false;
+        QTest::newRow("theme list missing: door screen") << QStringList{"meso.DXG"} << nada << nada << false << false;
+        QTest::newRow("no title page: the program ends") << QStringList{"MapaMeso.bmp"} << nada << nada << true
+                                                         << true;
+    }
+    void paseo()
+    {
+        QFETCH(QStringList, sin);
+        QFETCH(QStringList, vacios);
+        QFETCH(QStringList, mensajes);
+        QFETCH(bool, animado);
+        QFETCH(bool, aborta);
+        Inicio i({{}, sin, {}, {"M", "S", "0"}, true, vacios});
+        QCOMPARE(i.carpeta.mensajes, mensajes);
+        QCOMPARE(almacen().Abortar, aborta);
+        QCOMPARE(!almacen().SinAnimacion, animado);
+        QCOMPARE(i.f->Paseo() != nullptr, animado);
+        QCOMPARE(i.f->piloto.isActive(), !animado);
+        QCOMPARE(i.f->BotRetroce->isHidden(), animado);
+        QCOMPARE(i.f->BotRetroce->text(), animado ? QStringLiteral("Retroceder") : QStringLiteral("Acabar"));
+        if (!animado)
+            return;
+        const PaseoInicio *p = i.f->Paseo();
+        // Theme M opens on the title page; the pace comes from the clock.
+        QVERIFY(p->Estado.IntroActiva && p->Estado.PaginaIntro && !p->Estado.PaseoIntro);
+        QVERIFY(inicio().CuentaMovimiento > 0);
+        QCOMPARE(p->Bucle.NombreCentro, QStringLiteral("IES Corazón"));
+        QVERIFY(!i.f->Panelcomienzo->isHidden());
+    }
+
+    void paseoSeccionYVuelta()
+    {
+        // A crossed door opens its section: the frames stop behind it and
+        // start again when the start screen comes back.
+        Inicio i({{}, {}, {}, {"M", "S", "0"}, true});
+        i.f->show();
+        PaseoInicio *p = i.f->Paseo();
+        QVERIFY(p->DXTimer.isActive());
+        p->Estado.IntroActiva = p->Estado.PaginaIntro = false;
+        p->Mundo.Arriba(1).elegida = true;
+        p->Estado.PuertaCruzada = true;
+        p->Bucle.Fotograma();
+        QVERIFY(!p->DXTimer.isActive());
+        QVERIFY(i.f->TimerZoom.isActive());
+        i.f->TimerZoomTimer();
+        QCOMPARE(i.destino.visibles(), QStringList{"Info"});
+        QVERIFY(!i.f->isVisible());
+        QVERIFY(p->Estado.SaliendoArriba);
+        i.f->MostrarInicio();
+        QVERIFY(p->DXTimer.isActive());
+        QVERIFY(p->Vista->isVisible());
+    }
+
+    void paseoSalida()
+    {
+        // The exit question stops the frames while it is open and is not
+        // asked a second time meanwhile; "No" lets the walk go on.
+        Inicio i({{}, {}, {}, {"M", "S", "0"}, true});
+        i.f->show();
+        PaseoInicio *p = i.f->Paseo();
+        int preguntas = 0;
+        bool andabaDurante = true;
+        Sustituto<Preguntador> preguntador{InstalarPreguntador, [&](TipoPregunta, const QString &) {
+            ++preguntas;
+            andabaDurante = p->DXTimer.isActive();
+            emit p->Vista->Escape();
+            return false;
+        }};
+        emit p->Vista->Escape();
+        QCOMPARE(preguntas, 1);
+        QVERIFY(!andabaDurante);
+        QVERIFY(p->DXTimer.isActive());
+        QVERIFY(i.f->isVisible());
+    }
+
+    void paseoAyuda()
+    {
+        // The help zone: the walk stops under the help panel; its back button
+        // starts it again.
+        Inicio i({{}, {}, {}, {"M", "S", "0"}, true});
+        i.f->show();
+        PaseoInicio *p = i.f->Paseo();
+        p->Estado.IntroActiva = p->Estado.PaginaIntro = false;
+        p->Mundo.Jugador().x = 301;
+        p->Mundo.Jugador().y = -100;
+        p->Bucle.Fotograma();
+        QVERIFY(!p->DXTimer.isActive());
+        QVERIFY(!p->Vista->isVisible());
+        QVERIFY(i.f->TimerAyuda.isActive());
+        i.f->TimerAyudaTimer();
+        QVERIFY(!i.f->BotRetroce->isHidden());
+        QTest::mouseClick(i.f->BotRetroce, Qt::LeftButton);
+        QVERIFY(i.f->PanelAyuda->isHidden());
+        QVERIFY(p->DXTimer.isActive());
+        QVERIFY(p->Vista->isVisible());
     }
 };
 

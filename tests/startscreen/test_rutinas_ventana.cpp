@@ -57,8 +57,8 @@ private slots:
             << 2 << 0 << -1 << 3 << QStringList{"t20", "t20", "t20", "t20", "t20", "t20", "t20", "t20"} << 8;
         QTest::newRow("unknown topic: the previous topic's lines again")
             << 1 << 9 << 99 << 35 << QStringList{"t101", "t102", "", "t104", "", "", "", "t108"} << 8;
-        QTest::newRow("a new topic mid-run goes on from the current line")
-            << 1 << 3 << 2 << 35 << QStringList{"", "", "", "t204", "t205", "t206", "t207", "t208"} << 7;
+        QTest::newRow("a new topic mid-run types from its first line")
+            << 1 << 3 << 2 << 35 << QStringList{"t201", "t202", "t203", "t204", "t205", "t206", "t207", "t208"} << 10;
     }
     void ayuda()
     {

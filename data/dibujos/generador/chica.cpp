@@ -33,6 +33,8 @@ struct Pose {
     double codo[2] = {10, 10};
     double bote = 0;         // vertical bob of the body
     bool saluda = false;     // front view only: the right-hand arm waves
+    bool espalda = false;    // seen from behind
+    double pisada[2] = {0, 0};  // front view: how far each foot is lifted
 };
 
 QPointF polar(QPointF origen, double largo, double grados)
@@ -93,10 +95,22 @@ void brazoPerfil(QPainter &p, QPointF hombro, double brazo, double codo, bool le
     p.drawEllipse(mano, 3.3, 3.3);
 }
 
-void cabeza(QPainter &p, QPointF c, double giro)
+void cabeza(QPainter &p, QPointF c, double giro, bool espalda = false)
 {
     const double perfil = 1 - giro;  // 1 in profile
     const double r = 16.5;
+    if (espalda) {
+        // only hair, with the hairband's bow and a ponytail
+        QPainterPath pelo;
+        pelo.addRoundedRect(QRectF(c.x() - r - 1.5, c.y() - r - 1, 2 * r + 3, r + 21), 13, 13);
+        pelo.addEllipse(QPointF(c.x(), c.y() - 1), r + 2, r + 1);
+        forma(p, pelo.simplified(), kPelo);
+        p.setPen(QPen(kPeloLuz, 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(c.x() - 10, c.y() - 14, 20, 14), 40 * 16, 100 * 16);
+        p.setPen(QPen(kDiadema, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x() - r, c.y() - 4), QPointF(c.x() + r, c.y() - 4));
+        return;
+    }
 
     // hair behind the face, falling to the shoulders
     QPainterPath caida, copa;
@@ -200,7 +214,7 @@ void chica(QPainter &p, double cx, const Pose &pose)
     }
 
     // backpack
-    {
+    if (!pose.espalda) {
         QPainterPath mochila;
         const double x = cx - medio - 9 * perfil - 2 * g;
         mochila.addRoundedRect(QRectF(x, 51 + y0, 10 * perfil + 4 * g + 2 * medio * g, 29), 4, 4);
@@ -216,7 +230,7 @@ void chica(QPainter &p, double cx, const Pose &pose)
         for (int lado : {-1, 1}) {
             // legs touching: a gap closed by the shoes would key out as a hole
             const QPointF cadera(cx + 4.5 * lado, 85 + y0);
-            const QPointF pie(cx + 4.5 * lado, 125 + y0);
+            const QPointF pie(cx + 4.5 * lado, 125 + y0 - pose.pisada[lado > 0]);
             miembro(p, {cadera, pie}, 9, kVaquero);
             zapatilla(p, pie + QPointF(lado * 1.5, 2.5), 0);
         }
@@ -300,13 +314,23 @@ void chica(QPainter &p, double cx, const Pose &pose)
         brazoPerfil(p, QPointF(cx - 1 + 10 * g, 51 + y0), pose.brazo[0], pose.codo[0], false);
     }
 
-    cabeza(p, QPointF(cx + 2 * perfil, 26 + y0), g);
+    // from behind the backpack covers the back
+    if (pose.espalda) {
+        QPainterPath mochila;
+        const double ancho = 2 * medio - 2 - 8 * perfil;
+        mochila.addRoundedRect(QRectF(cx - ancho / 2 - 2 * perfil, 50 + y0, ancho, 30), 5, 5);
+        forma(p, mochila, kMochila);
+        p.setPen(QPen(kMochilaSombra, 1.5));
+        p.drawLine(QPointF(cx - ancho / 2 + 3, 66 + y0), QPointF(cx + ancho / 2 - 3, 66 + y0));
+    }
+
+    cabeza(p, QPointF(cx + 2 * perfil, 26 + y0), g, pose.espalda);
 }
 
-Pose paso(int n)
+Pose paso(int n, int fotogramas = 6)
 {
-    // six frames of a walk to the right
-    const double fase = qDegreesToRadians(60.0 * n);
+    // a walk to the right in so many frames
+    const double fase = qDegreesToRadians(360.0 / fotogramas * n);
     Pose pose;
     pose.giro = 0;
     for (int i = 0; i < 2; ++i) {
@@ -344,15 +368,60 @@ QImage fotogramaChica(int n)
     return img;
 }
 
-QImage chicaRetrato()
+QImage fotogramaAndar(int direccion, int n)
 {
-    QImage img = lienzo(56, 134);
+    // 0 up, 1 up-right, 2 up-left, 3 down, 4 down-right, 5 down-left, 6 right, 7 left
+    const bool izquierda = direccion == 2 || direccion == 5 || direccion == 7;
+    Pose pose = paso(n, 10);
+    switch (direccion) {
+    case 0:
+    case 3: {
+        const double fase = qDegreesToRadians(36.0 * n);
+        pose = Pose();
+        pose.giro = 1;
+        pose.espalda = direccion == 0;
+        pose.pisada[0] = qMax(0.0, 4 * qSin(fase));
+        pose.pisada[1] = qMax(0.0, -4 * qSin(fase));
+        pose.bote = -1.2 * qAbs(qSin(fase));
+        break;
+    }
+    case 1:
+    case 2:
+        pose.giro = 0.45;
+        pose.espalda = true;
+        break;
+    case 4:
+    case 5:
+        pose.giro = 0.5;
+        break;
+    default:
+        break;
+    }
+    QImage img = lienzo(72, 168);
     QPainter p(&img);
+    if (izquierda) {
+        p.translate(72, 0);
+        p.scale(-1, 1);
+    }
+    // the girl of the door screen, a fifth taller
+    p.translate(36 - 34 * 1.2, 168 - 136 * 1.2 - 2);
+    p.scale(1.2, 1.2);
+    chica(p, 34, pose);
+    return img;
+}
+
+QImage chicaSaludando(int escala)
+{
+    QImage img = lienzo(56 * escala, 134 * escala);
+    QPainter p(&img);
+    p.scale(escala, escala);
     p.translate(0, -1);
     Pose pose;
     pose.saluda = true;
     chica(p, 26, pose);
-    return aColorClave(img);
+    return img;
 }
+
+QImage chicaRetrato() { return aColorClave(chicaSaludando()); }
 
 }  // namespace gen

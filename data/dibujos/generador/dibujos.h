@@ -12,8 +12,12 @@ bool guardarBmp(const QImage &img, const QString &ruta);
 bool guardarPng(const QImage &img, const QString &ruta);
 
 QImage chicaRetrato();                 // 56 x 134
+QImage chicaSaludando(int escala = 1);  // the same with alpha, drawn `escala` times larger
 QImage fotogramaChica(int n);          // 72 x 136, n = 0..7
 QImage fotogramaPuerta(int n);         // 63 x 70, n = 0..4
+QImage fotogramaAndar(int direccion, int n);  // 72 x 168, the walker's eight directions
+QImage dibujoPaseo(const QString &nombre);    // a picture of the walk-through's lists
+QImage mapaMeso();                     // 1024 x 768, the intro's title page
 QImage paredTema();                    // partem
 QImage sueloTema();                    // suelom
 QImage marcoTema();                    // marcom
@@ -22,7 +26,15 @@ QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
 QImage helicopteroPequeno();           // helipeque.bmp
 QImage bocadillo();                    // bocadillo.png
+QImage flechaAtras();                  // flechaatras.png
+QImage flechaAdelante();               // flechaadelante.png
 QImage icono(const QString &svg);      // 30 x 30 from an SVG file
+
+// the installer's window and the program's shortcut icon
+QImage tiraInstalador();               // 198 x 482
+QImage indicadorInstalador();          // 139 x 237, alpha
+QImage chicaInstalador();              // 52 x 120, alpha
+QImage iconoPrograma();                // 64 x 64, alpha
 
 QByteArray wavTecla();
 QByteArray wavMotor();

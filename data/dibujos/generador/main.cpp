@@ -1,5 +1,6 @@
 // Writes the pictures, sounds and weighting documents into the program folder.
 // Usage: generador_dibujos <program folder> <source folder> <universities file> [--hoja sheet.png]
+//        generador_dibujos --instalador <folder>   (the installer's pictures only)
 #include "data/dibujos/ficheros_dibujos.h"
 #include "dibujos.h"
 
@@ -147,12 +148,83 @@ QImage hojaDeContactos(const QString &carpeta)
     return hoja;
 }
 
+int dibujosInstalador(const QString &carpeta)
+{
+    const QDir salida(carpeta);
+    const std::function<QImage()> hacer[] = {gen::tiraInstalador, gen::indicadorInstalador, gen::chicaInstalador};
+    static_assert(std::size(hacer) == std::size(dibujos::kDibujosInstalador));
+    if (!QDir().mkpath(salida.path())) {
+        err << "no se puede crear " << salida.path() << "\n";
+        return 1;
+    }
+    for (size_t i = 0; i < std::size(hacer); ++i) {
+        const auto &d = dibujos::kDibujosInstalador[i];
+        const QImage img = hacer[i]();
+        if (img.size() != QSize(d.ancho, d.alto) || !gen::guardarPng(img, salida.filePath(QString::fromUtf8(d.fichero)))) {
+            err << "generador_dibujos: " << d.fichero << ": no se puede escribir\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The walk-through's picture lists as resource collections for rcc, one
+// PNG per picture named in lower case, and the intro's title page.
+int listasPaseo(const QDir &trabajo, const QDir &programa)
+{
+    bool ok = true;
+    auto lista = [&](const QString &raiz, const QList<std::pair<QString, QImage>> &dibujos) {
+        QDir carpeta(trabajo.filePath(raiz));
+        ok &= QDir().mkpath(carpeta.path());
+        QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/\">\n");
+        for (const auto &[nombre, img] : dibujos) {
+            const QString fichero = nombre.toLower() + QStringLiteral(".png");
+            if (img.isNull()) {
+                err << "generador_dibujos: " << nombre << ": sin dibujo\n";
+                ok = false;
+                continue;
+            }
+            ok &= gen::guardarPng(img, carpeta.filePath(fichero));
+            qrc += QStringLiteral("    <file alias=\"%1\">%2/%1</file>\n").arg(fichero, raiz);
+        }
+        qrc += QStringLiteral("  </qresource>\n</RCC>\n");
+        ok &= escribir(trabajo.filePath(raiz + QStringLiteral(".qrc")), qrc.toUtf8());
+    };
+    auto comprobado = [&](const QString &nombre, QImage img, QSize t) {
+        if (img.size() != t) {
+            err << "generador_dibujos: " << nombre << ": tamaño equivocado\n";
+            ok = false;
+        }
+        return std::pair<QString, QImage>(nombre, img);
+    };
+    QList<std::pair<QString, QImage>> comun, meso;
+    for (int d = 0; d < int(std::size(dibujos::kDireccionesAndar)); ++d)
+        for (int n = 1; n <= dibujos::kFotogramasAndar; ++n)
+            comun << comprobado(QString::fromLatin1(dibujos::kDireccionesAndar[d]) +
+                                    QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')),
+                                gen::fotogramaAndar(d, n - 1), QSize(dibujos::kAnchoAndar, dibujos::kAltoAndar));
+    for (const auto &d : dibujos::kDibujosComunes)
+        comun << comprobado(QString::fromLatin1(d.nombre), gen::dibujoPaseo(QString::fromLatin1(d.nombre)),
+                            QSize(d.ancho, d.alto));
+    for (const auto &d : dibujos::kDibujosMeso)
+        meso << comprobado(QString::fromLatin1(d.nombre), gen::dibujoPaseo(QString::fromLatin1(d.nombre)),
+                           QSize(d.ancho, d.alto));
+    lista(QStringLiteral("segdxg1"), comun);
+    lista(QStringLiteral("meso"), meso);
+    ok &= gen::guardarBmp(gen::mapaMeso(), programa.filePath(QString::fromLatin1(dibujos::kMapaMeso)));
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("--instalador"))
+        return dibujosInstalador(args[2]);
+    if (args.size() == 4 && args[1] == QStringLiteral("--paseo"))
+        return listasPaseo(QDir(args[2]), QDir(args[3]));
     if (args.size() < 4) {
         err << "uso: generador_dibujos <carpeta programa> <carpeta fuentes> <universidades> [--hoja h.png]\n";
         return 2;
@@ -172,7 +244,8 @@ int main(int argc, char **argv)
     // pictures the program names itself
     const std::function<QImage()> hacer[] = {gen::chicaRetrato, gen::adornoTema, gen::paredTema,
                                              gen::sueloTema,    gen::marcoTema,  gen::rotuloTema,
-                                             gen::helicoptero,  gen::bocadillo, gen::helicopteroPequeno};
+                                             gen::helicoptero,  gen::bocadillo,  gen::flechaAtras,
+                                             gen::flechaAdelante, gen::helicopteroPequeno};
     static_assert(std::size(hacer) == std::size(dibujos::kDibujos));
     for (size_t i = 0; i < std::size(dibujos::kDibujos); ++i) {
         const auto &d = dibujos::kDibujos[i];
@@ -184,6 +257,10 @@ int main(int argc, char **argv)
         if (!(png ? gen::guardarPng(img, salida.filePath(nombre)) : gen::guardarBmp(img, salida.filePath(nombre))))
             falla(nombre + ": no se puede escribir");
     }
+
+    const QString icono = QString::fromUtf8(dibujos::kIconoPrograma.fichero);
+    if (!gen::guardarPng(gen::iconoPrograma(), salida.filePath(icono)))
+        falla(icono + ": no se puede escribir");
 
     // image lists of the start screen
     QList<QImage> chicas, puertas, iconos;

@@ -1,0 +1,35 @@
+#pragma once
+// Extraction of the archive appended to the installer: every member into one
+// folder, refusing any member that could land outside it.
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace instalador {
+
+// A failure the user is shown as it is; the installation stops there.
+class FalloInstalacion : public std::exception
+{
+public:
+    explicit FalloInstalacion(QString texto) : texto_(std::move(texto)), utf8_(texto_.toUtf8()) {}
+    const QString &texto() const { return texto_; }
+    const char *what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString texto_;
+    QByteArray utf8_;
+};
+
+// Why a member name may not be extracted, or empty when it may. A backslash
+// counts as a folder separator, as archives made on other systems use it.
+QString MotivoNombreRechazado(const QString &nombre);
+
+// The member name as a relative path with "/" separators (no ".", no empty parts).
+QString RutaRelativa(const QString &nombre);
+
+// Extracts every member of the ZIP archive `archivo` into the existing folder
+// `carpeta`, overwriting what is there. Every member is checked before the
+// first one is written. Throws FalloInstalacion.
+void ExtraerTodo(const QString &archivo, const QString &carpeta);
+
+}  // namespace instalador

@@ -1,0 +1,9 @@
+# University access and FP statistics.
+rumbora_test(test_pasarelas test_pasarelas.cpp datos_guidance.h)
+target_link_libraries(test_pasarelas PRIVATE rumbora_guidance)
+rumbora_test(test_estadisticas test_estadisticas.cpp datos_guidance.h)
+target_link_libraries(test_estadisticas PRIVATE rumbora_guidance)
+rumbora_test(test_ventana_acceso test_ventana_acceso.cpp datos_guidance.h)
+target_link_libraries(test_ventana_acceso PRIVATE rumbora_guidance)
+rumbora_test(test_ventana_estadisticas test_ventana_estadisticas.cpp datos_guidance.h)
+target_link_libraries(test_ventana_estadisticas PRIVATE rumbora_guidance)

@@ -1,0 +1,75 @@
+#pragma once
+// The shipped data set, loaded from the program folder (RUMBORA_CARPETA) as
+// the windows before the guidance windows leave it, and the start screen
+// and assistant stood in by bare windows.
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/cargadores.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "platform/ficheros.h"
+#include "shell/secciones.h"
+#include "shell/valores_inicio.h"
+#include "tests/comun/sustituto.h"
+
+#include <QDir>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+namespace conjunto_guia {
+
+inline QString Carpeta() { return qEnvironmentVariable("RUMBORA_CARPETA"); }
+inline bool Hay() { return !Carpeta().isEmpty() && QFile::exists(Carpeta() + QStringLiteral("/fpip")); }
+
+// Captions, places and maps; with estudios also the degree and FP grado
+// superior tables that the main window reads.
+inline void Cargar(bool estudios)
+{
+    QDir::setCurrent(Carpeta());
+    ReiniciarAlmacen();
+    ReiniciarValoresInicio();
+    Almacen &a = almacen();
+    RellenarCodigosZona();
+    CargarTextos("textos", a.LineasTextos);
+    AsignarTextos();
+    CargarLineas("COMUNIDA", a.LineasComunidades, a.NumLineasComunidades, a.AnchoLinea - 7);
+    const char *lus[4] = {"LU1", "LU2", "LU3", "LU4"};
+    for (int b = 1; b <= 4; ++b)
+        CargarLineas(lus[b - 1], a.LineasCentros[b], a.NumLineasCentros[b], a.AnchoLinea);
+    inicio().BmpMapa.load(BuscarFichero("mapa"), "BMP");
+    if (!estudios)
+        return;
+    CargarLineas("carreran", a.LineasCarreras, a.NumLineasCarreras, a.AnchoLinea);
+    CargarLineas("FP", a.LineasFP, a.NumLineasFP, a.AnchoLineaFP);
+    CargarLineas("REQFP", a.LineasRequisitosFP, a.NumLineasRequisitosFP, a.AnchoLinea);
+    CargarAsignaturasFP("asignafp", true);
+    CargarLineasSinRelleno("familias", a.LineasFamilias, a.NumLineasFamilias);
+    a.NumLineasFamilias = 26;
+    CargarDatGrados("datgrados");
+    CargarDatFPS("datFPS");
+}
+
+// Bare windows in place of the start screen and the assistant, and the
+// messages that would have been shown.
+struct Entorno {
+    Entorno()
+    {
+        inicio_.setObjectName(QStringLiteral("form0"));
+        asistente_.setObjectName(QStringLiteral("Form5"));
+        secciones().Inicio.Poner(&inicio_, nullptr);
+        secciones().Asistente.Poner(&asistente_, nullptr);
+    }
+    ~Entorno()
+    {
+        secciones().Inicio.Poner(nullptr, nullptr);
+        secciones().Asistente.Poner(nullptr, nullptr);
+    }
+    QWidget inicio_, asistente_;
+    QStringList mensajes;
+    Sustituto<PresentadorMensajes> presentador{InstalarPresentador,
+                                               [this](TipoMensaje, const QString &t) { mensajes << t; }};
+};
+
+} // namespace conjunto_guia

@@ -1,0 +1,211 @@
+#include "datos_guidance.h"
+
+#include "core/cadenas.h"
+#include "guidance/form6.h"
+#include "platform/web.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+QStringList Filas(const QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text().trimmed();
+    return r;
+}
+
+// The store as the window finds it once the other windows loaded theirs;
+// FPS and INFORMA are files the window reads itself.
+class Datos : public CarpetaPrueba {
+public:
+    Datos()
+    {
+        PonerTextosPrueba();
+        PonerGrados();
+        lineas(QStringLiteral("FPS"), LineasFPSPrueba());
+        lineas(QStringLiteral("INFORMA"), {"29Otra cosa", "30La Selectividad", "30 tiene dos fases"});
+        Almacen &a = almacen();
+        a.NombresUniversidades[1] = "Uni A";
+        a.NombresUniversidades[2] = "Uni B";
+        a.NotasCorteCarrera[3].Num = a.UniversidadesCarrera[3].Num = 2;
+        a.NotasCorteCarrera[3].Valores[1] = 65;
+        a.UniversidadesCarrera[3].Valores[1] = 1;
+        a.NotasCorteCarrera[3].Valores[2] = 100;
+        a.UniversidadesCarrera[3].Valores[2] = 2;
+    }
+};
+
+} // namespace
+
+class PruebaVentanaAcceso : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pasarelas()
+    {
+        Datos d;
+        TForm6 w;
+        w.FormCreate();
+        w.MostrarPasarelaFP();
+        QVERIFY(w.PanelFP->isVisibleTo(&w));
+        QVERIFY(!w.PanelCorte->isVisibleTo(&w));
+        QCOMPARE(w.LabelMal1->text(), "C344");
+        QCOMPARE(Filas(w.ListCar).size(), 8);
+        QCOMPARE(Filas(w.ListCar)[6], "Laboratorio");
+
+        w.ListCar->setCurrentRow(6);
+        w.ListCarClick();
+        QCOMPARE(Filas(w.ListFP), (QStringList{"- Rama2", "Fisica", "", "- Rama5", "Medicina", ""}));
+
+        w.BotGra_FP->click();
+        QVERIFY(!w.SentidoFPGrados);
+        QCOMPARE(w.LabelMal1->text(), "C490");
+        QCOMPARE(Filas(w.ListFP), QStringList{});
+        QCOMPARE(Filas(w.ListCar).size(), 6);
+        w.ListCar->setCurrentRow(0);
+        w.ListCarClick();
+        QCOMPARE(Filas(w.ListFP), (QStringList{"-CICLOS DE GRADO SUPERIOR", "-HUMANIDADES", "Guia", "Pintura"}));
+        w.ListCar->setCurrentRow(5);
+        w.ListCarClick();
+        QCOMPARE(Filas(w.ListFP), QStringList{});
+
+        // Each entry starts again from FP to degrees.
+        w.MostrarPasarelaFP();
+        QVERIFY(w.SentidoFPGrados);
+        QCOMPARE(w.LabelMal2->text(), "C345");
+        QCOMPARE(Filas(w.ListFP), QStringList{});
+        QCOMPARE(Filas(w.ListCar).size(), 8);
+    }
+
+    // FPS and INFORMA are read once, whichever window comes first.
+    void cargaUnaVez()
+    {
+        Datos d;
+        TForm6 w;
+        w.FormCreate();
+        QCOMPARE(almacen().NumLineasFPS, 0);
+        w.MostrarSelectividad();
+        QCOMPARE(almacen().NumLineasFPS, 8);
+        QVERIFY(QFile::remove(d.ruta(QStringLiteral("FPS"))));
+        w.MostrarPasarelaFP();
+        QCOMPARE(d.mensajes, QStringList{});
+        QCOMPARE(Filas(w.ListCar).size(), 8);
+    }
+
+    void ejemplo()
+    {
+        Datos d;
+        d.bytes(QStringLiteral("fp_grados.txt"), "Con un t\xedtulo de FP\r\nSegunda l\xednea\r\n");
+        TForm6 w;
+        w.FormCreate();
+        w.MostrarPasarelaFP();
+        w.BotEjemplo->click();
+        QVERIFY(w.PanelEjemplo->isVisibleTo(&w));
+        QVERIFY(!w.ListCar->isVisibleTo(&w));
+        QVERIFY(w.listEjemploFP->toPlainText().startsWith(QStringLiteral("Con un título de FP\nSegunda línea")));
+        w.BotCerrar2->click();
+        QVERIFY(!w.PanelEjemplo->isVisibleTo(&w));
+        QVERIFY(w.ListCar->isVisibleTo(&w) && w.ListFP->isVisibleTo(&w));
+
+        // Left through the close box with the example open: back to the lists.
+        w.BotEjemplo->click();
+        w.MostrarPasarelaFP();
+        QVERIFY(!w.PanelEjemplo->isVisibleTo(&w));
+        QVERIFY(w.ListCar->isVisibleTo(&w));
+
+        QVERIFY(QFile::remove(d.ruta(QStringLiteral("fp_grados.txt"))));
+        w.BotEjemplo->click();
+        QCOMPARE(d.errores.size(), 1);
+        QVERIFY(d.errores[0].contains(QStringLiteral("fp_grados.txt")));
+        QVERIFY(w.listEjemploFP->toPlainText().isEmpty());
+    }
+
+    void selectividadYCortes()
+    {
+        Datos d;
+        TForm6 w;
+        w.FormCreate();
+        w.show();
+        w.MostrarSelectividad();
+        QVERIFY(w.PanelSelectividad->isVisibleTo(&w));
+        QCOMPARE(Filas(w.ListSelec), (QStringList{"La Selectividad", "tiene dos fases"}));
+        w.BotEjemplo2->click();
+        QCOMPARE(Filas(w.ListSelec).size(), 21);
+
+        w.BotCorte2->click();
+        QVERIFY(w.PanelCorte->isVisibleTo(&w));
+        QVERIFY(!w.PanelSelectividad->isVisibleTo(&w));
+        w.Buttoncorte6->click();
+        QCOMPARE(w.LabelMasde->text(), "C690");
+        QCOMPARE(Filas(w.L), QStringList{QStringLiteral("Derecho") + QString(33, QLatin1Char(' ')) + "    2  ( 2)"});
+        w.L->setCurrentRow(0);
+        w.LClick();
+        QVERIFY(w.listcalc->isVisibleTo(&w));
+        QCOMPARE(Filas(w.listcalc), (QStringList{"Uni A 6,5", "Uni B10,0"}));
+
+        // A new threshold: no universities of a row of the former list.
+        w.ButtonCorte8->click();
+        QCOMPARE(w.LabelMasde->text(), "C692");
+        QCOMPARE(Filas(w.L).size(), 1);
+        QCOMPARE(Filas(w.listcalc), QStringList{});
+        w.Buttoncorte7->click();
+        QCOMPARE(Filas(w.L).size(), 1);
+
+        w.BotCerrar3->click();
+        QVERIFY(!w.isVisible());
+    }
+
+    void ponderacion()
+    {
+        Datos d;
+        QTemporaryDir pdf;
+        for (const char *n : {" Uni Blancos .pdf", "Uni A.PDF", "leeme.txt"}) {
+            QFile f(pdf.filePath(QString::fromUtf8(n)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QList<QUrl> abiertas;
+        Sustituto s(InstalarAbridorWeb, [&abiertas](const QUrl &u) {
+            abiertas << u;
+            return true;
+        });
+        TForm6 w;
+        w.FormCreate();
+        w.MostrarPasarelaFP();
+        w.MostrarPonderacion();
+        QVERIFY(w.PanelPonderacion->isVisibleTo(&w));
+        QVERIFY(!w.PanelFP->isVisibleTo(&w));
+        QVERIFY(w.CarpetaPDF.endsWith(QStringLiteral("/pdf/")));
+
+        w.CarpetaPDF = pdf.path();
+        w.ListarPDFs(pdf.path());
+        QCOMPARE(Filas(w.ListUnis), (QStringList{"Uni Blancos .pdf", "Uni A.PDF"}));
+        w.ListUnis->setCurrentRow(0);
+        w.ListUnisDblClick();
+        w.ListUnis->setCurrentRow(1);
+        w.ListUnisDblClick();
+        // Each file by its own name, blanks and all; never through a shell.
+        QCOMPARE(abiertas, (QList<QUrl>{QUrl::fromLocalFile(pdf.filePath(QStringLiteral(" Uni Blancos .pdf"))),
+                                        QUrl::fromLocalFile(pdf.filePath(QStringLiteral("Uni A.PDF")))}));
+
+        w.ListUnis->clearSelection();
+        w.ListUnisDblClick();
+        QCOMPARE(abiertas.size(), 2);
+
+        // A document gone since it was listed opens nothing.
+        w.ListUnis->setCurrentRow(0);
+        QVERIFY(QFile::remove(pdf.filePath(QStringLiteral(" Uni Blancos .pdf"))));
+        w.ListUnisDblClick();
+        QCOMPARE(abiertas.size(), 2);
+    }
+};
+
+QTEST_MAIN(PruebaVentanaAcceso)
+#include "test_ventana_acceso.moc"

@@ -1,0 +1,169 @@
+// The certificates screen with the shipped data set, driven as a student
+// does: a group, a family's occupations, an occupation's details, the
+// printed family, the web page and every way out.
+
+#include "conjunto_guia.h"
+#include "guidance/certifica.h"
+#include "guidance/comun_guia.h"
+#include "platform/web.h"
+#include "shell/impresion.h"
+#include "tests/comun/pdf_prueba.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The group row whose code holds c.
+int Grupo(const TCertifica &v, char c)
+{
+    for (int g = 1; g <= 9; ++g)
+        if (v.Datos.CodigosGrupoCert[g].vista().find(c) != std::string_view::npos)
+            return g - 1;
+    return -1;
+}
+
+} // namespace
+
+class PruebaVentanaCertificados : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!conjunto_guia::Hay())
+            QSKIP("no data set");
+        conjunto_guia::Cargar(false);
+    }
+
+    void creacion()
+    {
+        TCertifica v;
+        v.FormCreate();
+        QVERIFY(!almacen().Abortar);
+        QCOMPARE(QuitaBlancos(almacen().LineasCertificados[1].vista()), std::string("2-Administraci\xf3n y Gesti\xf3n"));
+        QCOMPARE(almacen().LineasCertificadosH[1][1], '-');
+        QCOMPARE(v.ListSelFp->count(), 9);
+        // Nothing to print before occupations are listed.
+        QVERIFY(v.BotImprimir->isHidden());
+    }
+
+    void familiaAOcupacionEImpresa()
+    {
+        conjunto_guia::Entorno e;
+        TCertifica v;
+        v.FormCreate();
+        v.show();
+        v.FormActivate();
+        v.ListSelFpMouseUp(Grupo(v, 'P'));
+        QVERIFY(v.ListSelFp->isHidden());
+        QVERIFY(v.ListTitFP->isVisible());
+        QVERIFY(v.BotImprimir->isHidden());
+        QCOMPARE(v.ListTitFP->count(), 1);
+        v.ListTitFPMouseMove(3);
+        QVERIFY(v.ListFPExpli->count() > 1);
+        QVERIFY(v.PanelSelTit2->isVisible());
+        const QString primera = v.ListFPExpli->item(0)->text();
+
+        v.ListTitFPMouseUp(0);
+        QVERIFY(v.BotImprimir->isVisible());
+        v.ListFPExpliMouseUp(0);
+        QVERIFY(v.PanelResul->isVisible());
+        QCOMPARE(v.LabelTitulo->text(), primera);
+        QVERIFY(!v.LabelRequisitos->text().isEmpty());
+        QVERIFY(!v.LabelDes->text().isEmpty());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cert.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        Sustituto dialogo(InstalarDialogoImpresionGuia, [](QWidget *) { return true; });
+        v.BotImprimirClick();
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(Texto(580)), qPrintable(texto));
+        QVERIFY(texto.contains(primera));
+        QVERIFY2(texto.contains(Texto(582)), qPrintable(texto));
+
+        // Back to the groups: nothing of the family or the occupation left.
+        v.BotRetrocederFPClick();
+        QVERIFY(v.ListSelFp->isVisible());
+        QVERIFY(v.PanelResul->isHidden());
+        QVERIFY(v.ListFPExpli->isHidden());
+        QVERIFY(v.BotImprimir->isHidden());
+    }
+
+    // The settings' address opens only as http or https.
+    void web_data()
+    {
+        QTest::addColumn<QString>("direccion");
+        QTest::addColumn<QString>("abierta");
+        QTest::newRow("https") << "https://www.sepe.es" << "https://www.sepe.es";
+        QTest::newRow("no scheme") << "www.sepe.es" << "http://www.sepe.es";
+        QTest::newRow("local file") << "file:///etc/passwd" << "";
+        QTest::newRow("other scheme") << "javascript:alert(1)" << "";
+    }
+    void web()
+    {
+        QFETCH(QString, direccion);
+        QFETCH(QString, abierta);
+        conjunto_guia::Entorno e;
+        TCertifica v;
+        QStringList abiertas;
+        Sustituto abridor(InstalarAbridorWeb, [&](const QUrl &u) {
+            abiertas << u.toString();
+            return true;
+        });
+        inicio().WebEmpleo = direccion;
+        v.BotInternetMouseUp();
+        QCOMPARE(abiertas, abierta.isEmpty() ? QStringList{} : QStringList{abierta});
+        QCOMPARE(e.mensajes.isEmpty(), !abierta.isEmpty());
+    }
+
+    // Leaving: the assistant wins over the link; the close box leaves as
+    // the back button does.
+    void salida_data()
+    {
+        QTest::addColumn<bool>("contextual");
+        QTest::addColumn<bool>("asistente");
+        QTest::addColumn<bool>("cerrar");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<bool>("contextualDespues");
+        QTest::newRow("start screen") << false << false << false << "form0" << false;
+        QTest::newRow("assistant before link") << true << true << false << "Form5" << true;
+        QTest::newRow("link") << true << false << false << "" << false;
+        QTest::newRow("close box, assistant") << false << true << true << "Form5" << false;
+        QTest::newRow("close box, start") << false << false << true << "form0" << false;
+    }
+    void salida()
+    {
+        QFETCH(bool, contextual);
+        QFETCH(bool, asistente);
+        QFETCH(bool, cerrar);
+        QFETCH(QString, visible);
+        QFETCH(bool, contextualDespues);
+        conjunto_guia::Entorno e;
+        TCertifica v;
+        v.FormCreate();
+        v.show();
+        almacen().DesdeContextual = contextual;
+        almacen().DesdeAsistente = asistente;
+        v.ListSelFpMouseUp(0);
+        if (cerrar) {
+            v.close();
+        } else {
+            v.BotRetrocederFPClick();
+            v.BotRetrocederFPClick();
+        }
+        QVERIFY(v.isHidden());
+        QCOMPARE(e.inicio_.isVisible(), visible == QStringLiteral("form0"));
+        QCOMPARE(e.asistente_.isVisible(), visible == QStringLiteral("Form5"));
+        QCOMPARE(almacen().DesdeContextual, contextualDespues);
+        QVERIFY(v.ListSelFp->isVisibleTo(&v));
+    }
+};
+
+QTEST_MAIN(PruebaVentanaCertificados)
+#include "test_ventana_certificados.moc"

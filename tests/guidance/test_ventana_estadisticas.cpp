@@ -1,0 +1,208 @@
+#include "datos_guidance.h"
+
+#include "guidance/estadisticas.h"
+#include "guidance/grafico_barras.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// 26 families; family k has k.0 % of the students and 30 - k % of the jobs.
+class Familias : public CarpetaPrueba {
+public:
+    explicit Familias(std::vector<std::string> cambios = {})
+    {
+        PonerTextosPrueba();
+        std::vector<std::string> nombres, cifras;
+        for (int k = 1; k <= 26; ++k) {
+            nombres.push_back("XFamilia " + std::to_string(k));
+            cifras.push_back(std::to_string(k) + ".0  " + std::to_string(30 - k) + ".0");
+        }
+        for (size_t i = 0; i < cambios.size(); ++i)
+            cifras[i] = cambios[i];
+        nombres.insert(nombres.end(), {"", "010200Grupo"});
+        lineas(QStringLiteral("familias"), nombres);
+        lineas(QStringLiteral("fami_estad.txt"), cifras);
+    }
+};
+
+QStringList Etiquetas(const GraficoBarras *g)
+{
+    QStringList r;
+    for (const BarraGrafico &b : g->Barras())
+        r << b.etiqueta;
+    return r;
+}
+
+void Crecer(TEstadisticas &w)
+{
+    for (int k = 0; k < 1000 && w.Crece().activo; ++k)
+        w.Timer1Timer();
+}
+
+} // namespace
+
+class PruebaVentanaEstadisticas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void familiasEnPorcentaje()
+    {
+        Familias f;
+        almacen().FamiliaFPElegida = 20;
+        TEstadisticas w;
+        w.FormCreate();
+        w.labelEstad3Click();
+        QVERIFY(w.PanelEst1->isVisibleTo(&w));
+        QVERIFY(!w.PanelEst2->isVisibleTo(&w));
+        QCOMPARE(w.LabelEstadTitulo1->text(), "C231");
+        // Family 20 is 7th from the top: the window opens at rank 3.
+        QCOMPARE(w.Scroll1->value(), 3);
+        QCOMPARE(w.Scroll1->maximum(), 18);
+        const QStringList e = Etiquetas(w.Chart);
+        QCOMPARE(e.size(), 9);
+        QCOMPARE(e.front(), "3.-Familia 24");
+        QCOMPARE(e.back(), "11.-Familia 16");
+        QCOMPARE(w.Chart->Maximo(), 1.2 * 24 + 5);
+        QCOMPARE(w.Chart->TextoValor(14.24), "14,2 %");
+        QCOMPARE(w.Chart->TextoValor(7), "7,0 %");
+        QVERIFY(w.Timer1->isActive());
+
+        // The chosen bar starts from nothing and ends at its value.
+        QCOMPARE(w.Chart->Barras()[4].valores[0], 0.0);
+        QCOMPARE(w.Chart->Barras()[3].valores[0], 21.0);
+        Crecer(w);
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(w.Chart->Barras()[4].valores[0], 20.0);
+    }
+
+    void desplazarYRueda()
+    {
+        Familias f;
+        almacen().FamiliaFPElegida = 20;
+        TEstadisticas w;
+        w.FormCreate();
+        w.labelEstad3Click();
+        for (int k = 0; k < 5; ++k)
+            w.Timer1Timer();
+        const double creciendo = w.Chart->Barras()[4].valores[0];
+        QVERIFY(creciendo > 0 && creciendo < 20);
+
+        // One notch down: every bar one row up, the chosen one still growing
+        // in its own bar, the others at their values.
+        w.FormMouseWheel(-120);
+        QCOMPARE(w.Scroll1->value(), 4);
+        QCOMPARE(Etiquetas(w.Chart).front(), "4.-Familia 23");
+        w.Timer1Timer();
+        const auto &b = w.Chart->Barras();
+        QVERIFY(b[3].valores[0] > creciendo && b[3].valores[0] < 20);
+        QCOMPARE(b[4].valores[0], 19.0);
+        QCOMPARE(b[2].valores[0], 21.0);
+
+        w.FormMouseWheel(360);
+        QCOMPARE(w.Scroll1->value(), 1);
+        w.FormMouseWheel(-100);
+        QCOMPARE(w.Scroll1->value(), 1);
+        w.Scroll1->setValue(100);
+        QCOMPARE(Etiquetas(w.Chart).back(), "26.-Familia 1");
+        // Scrolled away: the growth touches no other bar.
+        Crecer(w);
+        for (const BarraGrafico &x : w.Chart->Barras())
+            QVERIFY(x.valores[0] != 20.0);
+    }
+
+    void estudiosYTrabajo()
+    {
+        Familias f;
+        almacen().FamiliaFPElegida = 26;
+        TEstadisticas w;
+        w.FormCreate();
+        w.labelEstad4Click();
+        QVERIFY(!w.PanelEst1->isVisibleTo(&w));
+        QVERIFY(w.PanelEst2->isVisibleTo(&w));
+        QCOMPARE(w.LabelExplica0->text(), "C233");
+        QCOMPARE(w.LabelExplica1->text(), "C234 C235");
+        // In file order, stopped at the last family.
+        QCOMPARE(w.Scroll->value(), 20);
+        const QStringList e = Etiquetas(w.Chart1);
+        QCOMPARE(e.size(), 7);
+        QCOMPARE(e.front(), "Familia 20");
+        QCOMPARE(e.back(), "Familia 26");
+        QCOMPARE(w.Chart1->Barras().back().valores, (std::vector<double>{0, 0}));
+        QCOMPARE(w.Chart1->Barras().front().valores, (std::vector<double>{20, 10}));
+        Crecer(w);
+        QCOMPARE(w.Chart1->Barras().back().valores, (std::vector<double>{26, 4}));
+        QCOMPARE(w.Chart1->TextoValor(4), "4,0 %");
+    }
+
+    void cifraMalEscrita()
+    {
+        Familias f({"3,5  2.0", "4.0"});
+        almacen().FamiliaFPElegida = 1;
+        TEstadisticas w;
+        w.FormCreate();
+        w.labelEstad4Click();
+        QCOMPARE(f.mensajes, (QStringList{"problema decimales", "problema decimales"}));
+        w.Scroll->setValue(1);
+        Crecer(w);
+        const auto &b = w.Chart1->Barras();
+        QCOMPARE(b[0].valores, (std::vector<double>{0, 2}));
+        QCOMPARE(b[1].valores, (std::vector<double>{4, 0}));
+    }
+
+    void ficheroQueFalta()
+    {
+        Familias f;
+        QVERIFY(QFile::remove(f.ruta(QStringLiteral("fami_estad.txt"))));
+        TEstadisticas w;
+        w.FormCreate();
+        QVERIFY_THROWS_EXCEPTION(ErrorEntradaSalida, w.labelEstad3Click());
+        QVERIFY(!w.PanelEst1->isVisibleTo(&w));
+    }
+
+    void sinFamiliaNadaCrece()
+    {
+        Familias f;
+        almacen().FamiliaFPElegida = 0;
+        TEstadisticas w;
+        w.FormCreate();
+        w.labelEstad3Click();
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(w.Scroll1->value(), 1);
+        QCOMPARE(w.Chart->Barras().front().valores[0], 26.0);
+    }
+
+    void centrosPorTitulo()
+    {
+        Familias f;
+        Almacen &a = almacen();
+        a.NumLineasFP = 3;
+        a.LineasFP[1] = "-FAMILIA";
+        a.LineasFP[2] = "  Titulo con centros  ";
+        a.LineasFP[3] = "Titulo sin centros";
+        a.NumLineasCentros[2] = 801;
+        for (int r = 1; r <= 801; ++r) {
+            a.LugaresGS[2][r].Num = 1;
+            a.LugaresGS[2][r].Titulos[1] = 2;
+        }
+        a.TituloFPElegido = 2;
+        TEstadisticas w;
+        w.FormCreate();
+        w.labelEstad1Click();
+        QCOMPARE(w.LabelEstadTitulo1->text(), "C228");
+        QCOMPARE(w.LabelEstadTitulo2->text(), "C226");
+        QCOMPARE(Etiquetas(w.Chart), (QStringList{"1.-Titulo con centros", "2.-Titulo sin centros"}));
+        QCOMPARE(w.Crece().paso, 50.0);
+        Crecer(w);
+        QCOMPARE(w.Chart->Barras()[0].valores[0], 841.0);
+        QCOMPARE(w.Chart->TextoValor(841), "841");
+        QCOMPARE(w.Chart->Maximo(), 1.2 * 841 + 20);
+    }
+};
+
+QTEST_MAIN(PruebaVentanaEstadisticas)
+#include "test_ventana_estadisticas.moc"

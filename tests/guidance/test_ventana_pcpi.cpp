@@ -1,0 +1,241 @@
+// The PCPI screen with the shipped data set, driven as a student does: a
+// group, a title's modules, its actions, the map, the printed title, the
+// place search, and every way out.
+
+#include "conjunto_guia.h"
+#include "guidance/comun_guia.h"
+#include "guidance/finipro.h"
+#include "shell/impresion.h"
+#include "tests/comun/pdf_prueba.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Clicks community r of the PCPI map through its rectangle.
+void ClicComunidad(TFIniPro &v, int r)
+{
+    const TRectangulo q = almacen().RectangulosComunidades[r];
+    v.Lugares->mapaMouseMove(q.X1 - 5, q.Y1 - 90);
+    v.Lugares->mapaClick();
+}
+
+// The group row whose code starts with c.
+int Grupo(const TFIniPro &v, char c)
+{
+    for (int g = 1; g <= 9; ++g)
+        if (v.Datos.CodigosGrupoIP[g].vista().substr(0, 1) == std::string(1, c))
+            return g - 1;
+    return -1;
+}
+
+// The first title (not heading) row of the titles list.
+int PrimerTitulo(const TFIniPro &v)
+{
+    for (size_t k = 0; k < v.TitulosGrupoIP.size(); ++k)
+        if (!EsCabeceraPcpi(v.Datos, v.TitulosGrupoIP[k].linea))
+            return int(k);
+    return -1;
+}
+
+} // namespace
+
+class PruebaVentanaPcpi : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!conjunto_guia::Hay())
+            QSKIP("no data set");
+        conjunto_guia::Cargar(false);
+    }
+
+    // After creation line 1 of the list is a family heading and the nine
+    // groups fill the group list.
+    void creacion()
+    {
+        TFIniPro v;
+        v.FormCreate();
+        QVERIFY(!almacen().Abortar);
+        QCOMPARE(almacen().LineasFPIP[1][2], '-');
+        QCOMPARE(v.ListSelFp->count(), 9);
+        QCOMPARE(v.Datos.CodigosGrupoIP[9][1], '0');
+    }
+
+    void tituloAlMapaEImpreso()
+    {
+        conjunto_guia::Entorno e;
+        TFIniPro v;
+        v.FormCreate();
+        v.show();
+        v.EntrarTitulos();
+        v.FormActivate();
+        v.ListSelFpMouseUp(0, 5);
+        QVERIFY(v.ListTitFP->isVisible());
+        QVERIFY(v.ListTitFP->count() > 1);
+        // A heading shows without a bullet, a title with one.
+        QVERIFY(v.ListTitFP->item(0)->text().startsWith(QStringLiteral("   ")));
+        const int t = PrimerTitulo(v);
+        QVERIFY(v.ListTitFP->item(t)->text().startsWith(QString::fromUtf8("• ")));
+        v.ListTitFPMouseMove(t * 17 + 3);
+        QCOMPARE(v.ListFPExpli->item(0)->text(), QStringLiteral("    ") + Texto(501));
+        QCOMPARE(v.ListFPExpli->count(), 6);
+        v.ListTitFPMouseMove(3);
+        QCOMPARE(v.ListFPExpli->count(), 0);
+
+        v.ListTitFPMouseUp(t);
+        QVERIFY(v.ListSelFp->isHidden());
+        QVERIFY(v.PanelAyuda->isHidden());
+        QVERIFY(v.Lugares->MapaVisible());
+        const QString titulo = v.PanelCarSel->text();
+        QVERIFY(!titulo.isEmpty());
+
+        v.BotRequisitosClick();
+        QCOMPARE(v.PanelSelTit->text(), Texto(29));
+        QVERIFY(v.Listsel->count() > 0);
+
+        // Printing before a community asks for one; the actions still work.
+        int dialogos = 0;
+        Sustituto dialogo(InstalarDialogoImpresionGuia, [&](QWidget *) { return ++dialogos > 0; });
+        v.BotImprimirClick();
+        QCOMPARE(e.mensajes, QStringList{Texto(585)});
+        QCOMPARE(dialogos, 0);
+        v.BotTraClick();
+        QCOMPARE(v.Listsel->item(0)->text(), Texto(67));
+
+        // The community that teaches it: its centres in the grid.
+        int comunidad = 0;
+        for (int r = 1; r <= 19 && !comunidad; ++r)
+            if (ComunidadesConTitulo(TipoEstudio::PCPI, v.TituloIPElegido)[size_t(r - 1)])
+                comunidad = r;
+        QVERIFY(comunidad > 0);
+        ClicComunidad(v, comunidad);
+        QCOMPARE(v.PanelSelTit->text(), Texto(323));
+        QVERIFY(v.Lugares->reja->isVisible());
+        QVERIFY(v.Listsel->isHidden());
+        QVERIFY(v.Lugares->reja->rowCount() > 0);
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pcpi.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        v.BotImprimirClick();
+        QCOMPARE(dialogos, 1);
+        QVERIFY(v.Listsel->isVisible());
+        QVERIFY(v.Lugares->reja->isHidden());
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(titulo), qPrintable(texto));
+        QVERIFY(texto.contains(Texto(323)));
+        QVERIFY(texto.contains(Texto(199)));
+        QVERIFY2(texto.contains(QStringLiteral("***")), qPrintable(texto));
+
+        // Back: the groups again, then out to the start screen.
+        v.BotRetrocederFPClick();
+        QVERIFY(v.ListSelFp->isVisible());
+        QVERIFY(!v.Lugares->MapaVisible());
+        QVERIFY(v.Listsel->isHidden());
+        QVERIFY(v.PanelCarSel->isHidden());
+        v.BotRetrocederFPClick();
+        QVERIFY(v.isHidden());
+        QVERIFY(e.inicio_.isVisible());
+    }
+
+    // The ninth group searches by place; printing there before a place
+    // is listed tells the student to choose one.
+    void busquedaPorLugar()
+    {
+        conjunto_guia::Entorno e;
+        TFIniPro v;
+        v.FormCreate();
+        v.show();
+        v.EntrarTitulos();
+        v.ListSelFpMouseUp(Grupo(v, '0'), 5);
+        QVERIFY(almacen().ModoLugares);
+        QVERIFY(v.ListSelFp->isHidden());
+        QVERIFY(v.ListTitFP->isHidden());
+        QVERIFY(v.Lugares->MapaVisible());
+        Sustituto dialogo(InstalarDialogoImpresionGuia, [](QWidget *) { return false; });
+        v.BotImprimirClick();
+        QCOMPARE(e.mensajes, QStringList{Texto(585)});
+        // Asturias is one zone: its towns at once.
+        ClicComunidad(v, 3);
+        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(v.Lugares->ListSelLugFP->count() > 0);
+        v.Lugares->ListSelLugFP->setCurrentRow(0);
+        v.Lugares->ListSelLugFPClick();
+        QVERIFY(v.Lugares->reja->rowCount() > 0);
+        QVERIFY(v.BotImprimir->isVisible());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lugar.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        {
+            Sustituto imprimir(InstalarDialogoImpresionGuia, [](QWidget *) { return true; });
+            v.BotImprimirClick();
+        }
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(Texto(289) + QStringLiteral(": ")), qPrintable(texto));
+        QVERIFY(texto.contains(v.Lugares->reja->item(0, 0)->text().mid(1, 10)));
+        v.BotRetrocederFPClick();
+        QVERIFY(v.Lugares->MapaVisible());
+        QVERIFY(v.Lugares->reja->isHidden());
+        v.BotRetrocederFPClick();
+        QVERIFY(v.isHidden());
+    }
+
+    // Leaving: to the window of the link first, then to the assistant,
+    // else to the start screen; the close box leaves the same way.
+    void salida_data()
+    {
+        QTest::addColumn<bool>("contextual");
+        QTest::addColumn<bool>("asistente");
+        QTest::addColumn<bool>("cerrar");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("start screen") << false << false << false << "form0";
+        QTest::newRow("assistant") << false << true << false << "Form5";
+        QTest::newRow("link before assistant") << true << true << false << "";
+        QTest::newRow("close box, assistant") << false << true << true << "Form5";
+        QTest::newRow("close box, link") << true << false << true << "";
+    }
+    void salida()
+    {
+        QFETCH(bool, contextual);
+        QFETCH(bool, asistente);
+        QFETCH(bool, cerrar);
+        QFETCH(QString, visible);
+        conjunto_guia::Entorno e;
+        TFIniPro v;
+        v.FormCreate();
+        v.show();
+        v.EntrarTitulos();
+        almacen().DesdeContextual = contextual;
+        almacen().DesdeAsistente = asistente;
+        v.ListSelFpMouseUp(0, 5);
+        v.ListTitFPMouseUp(PrimerTitulo(v));
+        if (cerrar) {
+            v.close();
+        } else {
+            v.BotRetrocederFPClick();
+            v.BotRetrocederFPClick();
+        }
+        QVERIFY(v.isHidden());
+        QCOMPARE(e.inicio_.isVisible(), visible == QStringLiteral("form0"));
+        QCOMPARE(e.asistente_.isVisible(), visible == QStringLiteral("Form5"));
+        QVERIFY(!almacen().DesdeContextual);
+        // The next way in starts at the groups, nothing left of the title.
+        v.show();
+        v.EntrarTitulos();
+        QVERIFY(v.ListSelFp->isVisible());
+        QVERIFY(v.PanelCarSel->isHidden());
+        QVERIFY(!v.Lugares->MapaVisible());
+    }
+};
+
+QTEST_MAIN(PruebaVentanaPcpi)
+#include "test_ventana_pcpi.moc"

@@ -1,0 +1,75 @@
+#pragma once
+// Small ZIP archives made by the tests, with whatever member names, types
+// and damage a test needs.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace prueba {
+
+struct MiembroPrueba {
+    QByteArray nombre;
+    QByteArray datos;
+    unsigned modo = S_IFREG | 0644;  // Unix type and permissions
+};
+
+// Writes the archive; false when libzip refused.
+inline bool crearArchivo(const QString &ruta, const QList<MiembroPrueba> &miembros)
+{
+    QFile::remove(ruta);
+    int error = 0;
+    zip_t *z = zip_open(QFile::encodeName(ruta).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z)
+        return false;
+    for (const MiembroPrueba &m : miembros) {
+        zip_int64_t i;
+        if (m.nombre.endsWith('/')) {
+            i = zip_dir_add(z, m.nombre.constData(), ZIP_FL_ENC_UTF_8);
+        } else {
+            zip_source_t *s = zip_source_buffer(z, m.datos.constData(), zip_uint64_t(m.datos.size()), 0);
+            i = s ? zip_file_add(z, m.nombre.constData(), s, ZIP_FL_ENC_UTF_8) : -1;
+            if (i < 0 && s)
+                zip_source_free(s);
+        }
+        if (i < 0 || zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(m.modo) << 16) != 0) {
+            zip_discard(z);
+            return false;
+        }
+    }
+    return zip_close(z) == 0;
+}
+
+// Text that deflates well, so that a damaged byte lands in compressed data.
+inline QByteArray textoLargo(int lineas)
+{
+    QByteArray t;
+    for (int i = 0; i < lineas; ++i)
+        t += "Linea " + QByteArray::number(i) + " de un fichero de datos de prueba.\r\n";
+    return t;
+}
+
+// Every file under `carpeta`, relative, with "/" separators, sorted.
+inline QStringList ficherosBajo(const QString &carpeta)
+{
+    QStringList r;
+    const QDir raiz(carpeta);
+    QList<QString> pendientes{carpeta};
+    while (!pendientes.isEmpty()) {
+        const QDir d(pendientes.takeLast());
+        for (const QFileInfo &i : d.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (i.isDir() && !i.isSymLink())
+                pendientes << i.filePath();
+            else
+                r << raiz.relativeFilePath(i.filePath());
+        }
+    }
+    r.sort();
+    return r;
+}
+
+}  // namespace prueba
