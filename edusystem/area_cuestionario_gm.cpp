@@ -6,6 +6,7 @@
 #include "core/textos.h"
 #include "edusystem/datos_educacion.h"
 #include "edusystem/form3.h"
+#include "platform/ficheros.h"
 #include "shell/controles.h"
 #include "components/cuestionario_informe.h"
 #include "shell/impresion.h"
@@ -100,6 +101,17 @@ AreaCuestionarioGM::AreaCuestionarioGM(TForm3 &ventana) : QObject(&ventana), v_(
 void AreaCuestionarioGM::PonerTextos()
 {
     const Almacen &a = almacen();
+    // The questionnaires' own arrows when the program folder has them.
+    const std::pair<QPushButton *, const char *> flechas[] = {{BitFleGMde, "flechaadelante.png"},
+                                                              {BitFleGMiz, "flechaatras.png"}};
+    for (const auto &[b, fichero] : flechas) {
+        QImage img;
+        const QString ruta = BuscarFichero(fichero);
+        if (!ruta.isEmpty() && img.load(ruta)) {
+            b->setIcon(QIcon(QPixmap::fromImage(img)));
+            b->setIconSize(img.size());
+        }
+    }
     BotSalirCues->setText(Texto(54));
     BotImprimirCuesGM->setText(QStringLiteral("Imprimir Cuestionario y T\u00edtulo elegido"));
     for (QPushButton *b : {BotSalirCues, BotImprimirCuesGM})
