@@ -225,7 +225,6 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     botAsig = BotonOculto(this, "botAsig", {50, 504, 281, 36});
     BotRetrocederFP = BotonOculto(this, "BotRetrocederFP", {40, 700, 160, 34});
     BotImprimir = BotonOculto(this, "BotImprimir", {220, 700, 160, 34});
-    BotTelefono = nullptr;
 
     LabAyuGM = Rotulo(this, "LabAyuGM", {1024, 80, 0, 44});
     LabAyuGM->setWordWrap(true);

@@ -96,7 +96,7 @@ public:
     QFrame *PanelSelec;
     QLabel *PanelSelTit, *PanelCarSel;
     QListWidget *listSelFP;
-    QPushButton *BotPuesto, *BotRequisitos, *botAsig, *BotImprimir, *BotTelefono, *BotRetrocederFP;
+    QPushButton *BotPuesto, *BotRequisitos, *botAsig, *BotImprimir, *BotRetrocederFP;
     QLabel *LabAyuGM, *HeliPeque;
     QTimer *heli, *piloto, *TimerVuela, *TimerAyu, *TimerParpadeo;
     CapaHelicoptero *Capa;
