@@ -24,6 +24,7 @@ QImage marcoTema();                    // marcom
 QImage adornoTema();                   // imagem
 QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
+QImage helicopteroPequeno();           // helipeque.bmp
 QImage bocadillo();                    // bocadillo.png
 QImage flechaAtras();                  // flechaatras.png
 QImage flechaAdelante();               // flechaadelante.png
