@@ -370,19 +370,12 @@ void AreaCuestionarioGM::BotSalirCuesClick()
     v_.Lugares->Cerrar();
     PararHelicoptero(v_.Heli);
     v_.BorrarBocadillo();
-    if (a.DesdeContextual) {
-        a.DesdeContextual = false;
-        if (secciones().Educacion)
-            MostrarSeccion(secciones().Educacion);
-        else
-            VolverDeSeccion();
-    } else if (a.DesdeAsistente) {
+    // The questionnaire came from the education-system window's own menu
+    // unless a link or the assistant opened it.
+    if (a.DesdeContextual || a.DesdeAsistente || !secciones().Educacion)
         VolverDeSeccion();
-    } else if (secciones().Educacion) {
+    else
         MostrarSeccion(secciones().Educacion);
-    } else {
-        VolverDeSeccion();
-    }
     v_.hide();
 }
 

@@ -744,23 +744,11 @@ void TForm3::BotRetrocederFPClick()
 
 void TForm3::botSalirClick()
 {
-    Almacen &a = almacen();
     menu();
     Heli.titVisible = Heli.lugVisible = Heli.salirVisible = false;
     PararHelicoptero(Heli);
     aplicarVuelo();
     TimerParpadeo->stop();
-    if (a.DesdeContextual) {
-        a.DesdeContextual = false;
-        // Back to the window that opened this one, never to none.
-        const Enlace<EntradasEducacion> &educacion = secciones().Educacion;
-        if (educacion)
-            MostrarSeccion(educacion);
-        else
-            VolverDeSeccion();
-        hide();
-        return;
-    }
     VolverDeSeccion();
     hide();
 }

@@ -359,9 +359,11 @@ private slots:
         f.EntrarMenu(false);
         f.show();
         f.FormActivate();
+        // The schema stays on screen under the window its link opened.
         QWidget *educacion = secciones().Educacion.Ventana();
         QVERIFY(educacion);
-        educacion->hide();
+        educacion->show();
+        f.raise();
         f.botSalirClick();
         QVERIFY(f.isHidden());
         QVERIFY(educacion->isVisible());
