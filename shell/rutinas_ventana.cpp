@@ -11,6 +11,8 @@
 #include "shell/secciones.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPair>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -194,9 +196,18 @@ QImage Mosaico(QSize area, const QImage &bmp)
 void RellenarFondo(QLabel *imagen, const QImage &bmp)
 {
     QPixmap actual = imagen->pixmap();
-    QImage lienzo = actual.isNull() || actual.size() != imagen->size() ? Mosaico(imagen->size(), bmp)
-                                                                       : actual.toImage();
-    if (!actual.isNull() && actual.size() == imagen->size()) {
+    if (actual.isNull() || actual.size() != imagen->size()) {
+        // Every window tiles the same floor and strips: tiled once, shared.
+        static QHash<QPair<qint64, QPair<int, int>>, QPixmap> hechos;
+        const QPair<qint64, QPair<int, int>> clave{bmp.cacheKey(), {imagen->width(), imagen->height()}};
+        auto hecho = hechos.find(clave);
+        if (hecho == hechos.end())
+            hecho = hechos.insert(clave, QPixmap::fromImage(Mosaico(imagen->size(), bmp)));
+        imagen->setPixmap(*hecho);
+        return;
+    }
+    QImage lienzo = actual.toImage();
+    {
         QPainter p(&lienzo);
         for (const QPoint &pos : PosicionesMosaico(imagen->size(), bmp.size()))
             p.drawImage(pos, bmp);
