@@ -422,6 +422,7 @@ void NavegadorLugares::mostrarCentrosTitulo(const Listado &l)
         reja->setItem(0, 0, new QTableWidgetItem(Texto(292)));
         reja->setItem(0, 1, new QTableWidgetItem(QString()));
     }
+    anfitrion_.CentrosTituloMostrados(l);
 }
 
 void NavegadorLugares::mapacClick()

@@ -54,6 +54,8 @@ public:
     virtual void MostrarInforme(int n) = 0;
     // The community choice of a long report opens or closes.
     virtual void EleccionComunidades(bool /*abierta*/) {}
+    // A title's centres in a community were put in the grid.
+    virtual void CentrosTituloMostrados(const Listado & /*l*/) {}
 };
 
 // Where the browser's controls stand in the host's surface.

@@ -4,6 +4,7 @@
 #include "core/cadenas.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
+#include "edusystem/area_esquema.h"
 #include "edusystem/datos_educacion.h"
 #include "edusystem/form2.h"
 #include "shell/controles.h"
@@ -159,7 +160,13 @@ AreaCuestionarioEstudios::AreaCuestionarioEstudios(QWidget *superficie, TForm2 *
     ImpResul = BotonOculto(s, "ImpResul", {611, 583, 132, 36});
     grabar = BotonOculto(s, "grabar", {751, 583, 132, 36});
     BotContinuar = BotonOculto(s, "BotContinuar", {613, 579, 38, 38});
-    BotContinuar->setText(QStringLiteral("\u2192"));
+    const QPixmap flecha = DibujoPrograma("continuar.png");
+    if (flecha.isNull()) {
+        BotContinuar->setText(QStringLiteral("\u2192"));
+    } else {
+        BotContinuar->setIcon(flecha);
+        BotContinuar->setIconSize(flecha.size() - QSize(6, 6));
+    }
 
     ListresCues = new ListaResultados(s);
     ListresCues->setObjectName(QStringLiteral("ListresCues"));

@@ -5,6 +5,8 @@
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "edusystem/area_cuestionario_estudios.h"
+#include "edusystem/area_esquema.h"
+#include "edusystem/area_explicacion.h"
 #include "edusystem/datos_educacion.h"
 #include "shell/controles.h"
 #include "shell/impresion.h"
@@ -67,16 +69,11 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     DisenarVentana(this, "Form2", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Educacion.Poner(this, this);
 
-    PanelItiner = new QWidget(this);
-    PanelItiner->setObjectName(QStringLiteral("PanelItiner"));
-    PanelItiner->setGeometry(0, 0, 1024, 768);
-    PanelItiner->setMouseTracking(true);
-    degradeIti = Rotulo(PanelItiner, "degradeIti", {0, 0, 1024, 768});
-    degradeIti->setAutoFillBackground(true);
-    degradeIti->setMouseTracking(true);
-    degradeIti->installEventFilter(this);
-    TilIzq = Rotulo(PanelItiner, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(PanelItiner, "TilDer", {1001, 0, 23, 768});
+    const MarcoVentana marco = ConstruirMarco(this, "PanelItiner", "degradeIti", this);
+    PanelItiner = marco.superficie;
+    degradeIti = marco.fondo;
+    TilIzq = marco.izq;
+    TilDer = marco.der;
 
     LabelAno = Rotulo(PanelItiner, "LabelAno", {225, 200, 500, 130});
     LabelAno->setAlignment(Qt::AlignCenter);
@@ -133,6 +130,10 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     connect(BotCuestio3, &QPushButton::clicked, this, Protegido([this] { abrirCuestionario(true); }));
     connect(BotCuestio2, &QPushButton::clicked, Cuestionario,
             Protegido(Cuestionario, &AreaCuestionarioEstudios::BotCuestio2Click));
+
+    Esquema = new AreaEsquema(this);
+    Explicacion = new AreaExplicacion(this);
+    connect(BotExplica, &QPushButton::clicked, this, Protegido(this, &TForm2::BotExplicaClick));
 }
 
 void TForm2::abrirCuestionario(bool corto)
@@ -150,19 +151,8 @@ void TForm2::abrirCuestionario(bool corto)
 void TForm2::FormCreate()
 {
     Almacen &a = almacen();
-    setFixedSize(1024, 768);
-    move(0, 0);
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setCursor(Qt::PointingHandCursor);
-    RellenarFondo(degradeIti, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
-    LabelAno->setText(Texto(175) + QLatin1Char('\n') + QStringLiteral("2010-2011"));
-    const std::string centro = QuitaBlancos(a.NombreCentro);
-    AjustarRotuloCentro(LabelAno2, centro);
-    LabelAno2->setText(ATexto(centro));
+    PrepararMarco(this, {PanelItiner, degradeIti, TilIzq, TilDer});
+    PonerCursoYCentro(LabelAno, LabelAno2);
 
     CargarDatosEducacion();
     if (a.Abortar)
@@ -211,6 +201,8 @@ void TForm2::CargarDatosEducacion()
         if (b->styleSheet().isEmpty())
             b->setStyleSheet(QStringLiteral("color: navy;"));
     Cuestionario->PonerTextos();
+    Esquema->PonerTextos();
+    Explicacion->PonerTextos();
 }
 
 void TForm2::ponerColores()
@@ -250,7 +242,13 @@ void TForm2::mostrarMenu(bool cuestionarios)
     degradeIti->setGeometry(PanelItiner->rect());
 }
 
-void TForm2::EntrarItinerarios() { mostrarMenu(false); }
+void TForm2::EntrarItinerarios()
+{
+    Explicacion->Cerrar();
+    if (Esquema->ModoEsquema)
+        Esquema->ReiniciarEsquema();
+    mostrarMenu(false);
+}
 
 void TForm2::EntrarCuestionario()
 {
@@ -260,7 +258,14 @@ void TForm2::EntrarCuestionario()
 
 void TForm2::BotItinerariosClick()
 {
-    // The schema is drawn on this surface; until then the menu stays.
+    Explicacion->Cerrar();
+    Esquema->BotItinerariosClick();
+}
+
+void TForm2::BotExplicaClick()
+{
+    Explicacion->BotExplicaClick();
+    Esquema->PrepararExplicacion();
 }
 
 void TForm2::MostrarAyuda(int tema)
@@ -275,6 +280,9 @@ void TForm2::BitAcabarLogseClick()
 {
     Ayuda->Parar();
     payuda->hide();
+    Explicacion->Cerrar();
+    if (Esquema->ModoEsquema)
+        Esquema->ReiniciarEsquema();
     PanelItiner->setGeometry(rect());
     VolverDeSeccion();
     hide();
@@ -282,8 +290,17 @@ void TForm2::BitAcabarLogseClick()
 
 void TForm2::FormKeyDown(int tecla)
 {
-    if (tecla == Qt::Key_Escape)
+    if (Esquema->AnimandoEsquema)
+        Esquema->AvanzarEsquema();
+    if (tecla == Qt::Key_Escape) {
         Cuestionario->Escape();
+        Esquema->Escape();
+    }
+}
+
+void TForm2::keyPressEvent(QKeyEvent *e)
+{
+    EjecutarProtegido([this, e] { FormKeyDown(e->key()); });
 }
 
 bool TForm2::ImprimirListaTexto(const std::vector<std::string> &lineas)

@@ -14,6 +14,8 @@
 #include <vector>
 
 class AreaCuestionarioEstudios;
+class AreaEsquema;
+class AreaExplicacion;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -31,6 +33,7 @@ public:
     void EntrarItinerarios() override;
     void EntrarCuestionario() override;
     void BotItinerariosClick() override;
+    void BotExplicaClick();
 
     void MostrarAyuda(int tema);
     void RellenarAyuda(int tema);
@@ -51,9 +54,12 @@ public:
     QLabel *chica;
     AyudaTecleada *Ayuda;
     AreaCuestionarioEstudios *Cuestionario;
+    AreaEsquema *Esquema;
+    AreaExplicacion *Explicacion;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

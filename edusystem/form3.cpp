@@ -1,13 +1,769 @@
 #include "edusystem/form3.h"
 
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "edusystem/area_cuestionario_gm.h"
+#include "platform/ficheros.h"
+#include "shell/bienvenida.h"
+#include "shell/controles.h"
+#include "shell/impresion.h"
+#include "shell/informe.h"
+#include "shell/lista_imagenes.h"
+#include "shell/rutinas_ventana.h"
+#include "shell/sonidos.h"
+#include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+
 QPointer<TForm3> Form3;
+
+namespace {
+
+QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    return l;
+}
+
+QTimer *Reloj(QObject *padre, const char *nombre, int ms)
+{
+    auto *t = new QTimer(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    // Intervals under 15 ms run at 15 ms.
+    t->setInterval(std::max(ms, 15));
+    return t;
+}
+
+std::string Cortar(std::string s, size_t n)
+{
+    if (s.size() > n)
+        s.resize(n);
+    return s;
+}
+
+QString TituloFP2(int t)
+{
+    const Almacen &a = almacen();
+    return t >= 1 && t <= a.NumLineasFP2 ? ATexto(QuitaBlancos(a.LineasFP2[t].vista())) : QString();
+}
+
+DisposicionFamilias DisposicionFamiliasGM(QWidget *panel)
+{
+    DisposicionFamilias d;
+    d.padreLista = panel;
+    d.lista = {62, 30, 415, 301};
+    // Titles list to the left of the panel: PanelSelec.Left - width - 10.
+    d.anchoTitulos = 424;
+    d.izquierdaTitulos = 460 - d.anchoTitulos - 10;
+    d.nombreLabel2 = "LabelTitulo2";
+    return d;
+}
+
+DisposicionLugares DisposicionLugaresGM()
+{
+    DisposicionLugares d;
+    d.mapa = {50, 200, 281, 196};
+    d.mapaZona = {50, 200, 281, 220};
+    d.lista = {40, 160, 400, 440};
+    d.barcelona = {50, 430, 281, 200};
+    d.reja = {463, 160, 534, 470};
+    d.imp = {460, 160, 193, 460};
+    // A title line (60 characters) and a telephone, whole.
+    d.anchoColumna0 = 445;
+    d.anchoColumna1 = 70;
+    return d;
+}
+
+} // namespace
+
+std::vector<std::string> LineasTituloGM(int tipo, int titulo)
+{
+    const Almacen &a = almacen();
+    std::vector<std::string> l;
+    if (tipo == 2) {
+        for (int k = 1; k <= a.NumLineasInforma; ++k) {
+            const std::string_view s = a.LineasInforma[k].vista();
+            if (s.substr(0, 2) == "17")
+                l.emplace_back(Copia(s, 3, a.AnchoLinea - 2));
+        }
+        return l;
+    }
+    if (titulo < 1 || titulo > 1100 || (tipo != 1 && tipo != 3))
+        return l;
+    const TBloqueAsignaturas &b = a.AsignaturasFP2[titulo];
+    const int desde = tipo == 1 ? 1 : 6, hasta = tipo == 1 ? 5 : 25;
+    for (int i = desde; i <= hasta; ++i)
+        l.push_back(b[i].str());
+    return l;
+}
+
+// ---- Overlay
+
+CapaHelicoptero::CapaHelicoptero(QWidget *padre, const EstadoHelicoptero &estado) : QWidget(padre), estado_(estado)
+{
+    setObjectName(QStringLiteral("CapaHelicoptero"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(padre->rect());
+}
+
+void CapaHelicoptero::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const EstadoHelicoptero &e = estado_;
+    if (e.pilotoVisible)
+        if (const EntradasInicio *inicioV = secciones().Inicio.get()) {
+            const TImageList &chica = inicioV->ImagenesChica();
+            if (e.fotograma >= 0 && e.fotograma < chica.Count())
+                chica.Draw(p, e.posPiloto.x(), e.posPiloto.y(), e.fotograma);
+        }
+    if (e.heVisible && !inicio().BmpHeli.isNull()) {
+        static QPixmap he;
+        if (he.isNull())
+            he = MapaTransparente(inicio().BmpHeli);
+        p.drawPixmap(QRect(e.he, QSize(AnchoHelicoptero, AltoHelicoptero)), he);
+    }
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSize(11 + almacen().AjusteFuente);
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    for (const BocadilloVisible &b : e.bocadillos) {
+        QString lineas[3];
+        int ancho = AnchoBocadillo;
+        for (int k = 0; k < 3; ++k) {
+            lineas[k] = Texto(154 + 3 * (b.numero - 1) + k);
+            ancho = std::max(ancho, fm.horizontalAdvance(lineas[k]) + 16);
+        }
+        // The balloon grows to hold its lines whole.
+        const int alto = std::max(AltoBocadillo, 3 * fm.height() + 8);
+        const QRect r(b.esquina, QSize(ancho, alto));
+        p.setPen(Qt::black);
+        p.setBrush(Qt::yellow);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        for (int k = 0; k < 3; ++k)
+            p.drawText(QRect(r.left() + 8, r.top() + 4 + fm.height() * k, ancho - 10, fm.height()),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lineas[k]);
+    }
+}
+
+// ---- Window
 
 TForm3::TForm3(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form3", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().GradoMedio.Poner(this, this);
+    setMouseTracking(true);
+
+    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
+    degradeMapa2->setMouseTracking(true);
+    degradeMapa2->installEventFilter(this);
+    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
+
+    LabelFP1 = Rotulo(this, "LabelFP1", {43, 14, 220, 56});
+    LabelFP2 = Rotulo(this, "LabelFP2", {40, 10, 220, 56});
+    for (QLabel *l : {LabelFP2, LabelFP1}) {
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPixelSize(40);
+        f.setBold(true);
+        l->setFont(f);
+    }
+    LabelFPGM = Rotulo(this, "LabelFPGM", {270, 26, 520, 30});
+    LabelFPGM->setFont(Fuente("Times New Roman", 16, true));
+    SombraOscura(LabelFPGM);
+    LabelAno = Rotulo(this, "LabelAno", {800, 26, 190, 30});
+    LabelAno->setFont(Fuente("Times New Roman", 14, true));
+    LabelAno->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SombraOscura(LabelAno);
+
+    botTit2 = Boton(this, "botTit2", {240, 130, 220, 56});
+    botLug2 = Boton(this, "botLug2", {240, 250, 220, 56});
+    botSalir = Boton(this, "botSalir", {240, 370, 220, 56});
+
+    PanelSelec = new QFrame(this);
+    PanelSelec->setObjectName(QStringLiteral("PanelSelec"));
+    PanelSelec->setGeometry(460, 150, 540, 490);
+    PanelSelec->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelSelec->setAutoFillBackground(true);
+    PanelSelec->hide();
+    PanelCarSel = Rotulo(this, "PanelCarSel", {460, 80, 540, 30});
+    PanelSelTit = Rotulo(this, "PanelSelTit", {460, 115, 540, 30});
+    for (QLabel *l : {PanelCarSel, PanelSelTit}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        l->hide();
+    }
+
+    listSelFP = new QListWidget(this);
+    listSelFP->setObjectName(QStringLiteral("listSelFP"));
+    listSelFP->setGeometry(470, 160, 520, 470);
+    listSelFP->setItemDelegate(new DibujoListSel(listSelFP));
+    listSelFP->setUniformItemSizes(true);
+    listSelFP->hide();
+    altoListSelFP_ = listSelFP->height();
+
+    BotPuesto = BotonOculto(this, "BotPuesto", {50, 420, 281, 36});
+    BotRequisitos = BotonOculto(this, "BotRequisitos", {50, 462, 281, 36});
+    botAsig = BotonOculto(this, "botAsig", {50, 504, 281, 36});
+    BotRetrocederFP = BotonOculto(this, "BotRetrocederFP", {40, 700, 160, 34});
+    BotImprimir = BotonOculto(this, "BotImprimir", {220, 700, 160, 34});
+
+    LabAyuGM = Rotulo(this, "LabAyuGM", {1024, 80, 0, 44});
+    LabAyuGM->setWordWrap(true);
+    LabAyuGM->setFont(Fuente("Comic Sans MS", 12, true));
+    SombraOscura(LabAyuGM);
+    LabAyuGM->hide();
+    HeliPeque = Rotulo(this, "HeliPeque", {1024, 68, 70, 22});
+    HeliPeque->setScaledContents(true);
+    HeliPeque->hide();
+
+    heli = Reloj(this, "heli", 1);
+    piloto = Reloj(this, "piloto", 200);
+    TimerVuela = Reloj(this, "TimerVuela", 100);
+    TimerAyu = Reloj(this, "TimerAyu", 100);
+    TimerParpadeo = Reloj(this, "TimerParpadeo", 200);
+
+    Familias = new NavegadorFamilias(TipoEstudio::GradoMedio, *this, this, DisposicionFamiliasGM(PanelSelec));
+    Lugares = new NavegadorLugares(TipoEstudio::GradoMedio, *this, this, DisposicionLugaresGM());
+    Lugares->reja->setTextElideMode(Qt::ElideNone);
+    Lugares->reja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Cuestionario = new AreaCuestionarioGM(*this);
+
+    Capa = new CapaHelicoptero(this, Heli);
+    Capa->raise();
+
+    connect(heli, &QTimer::timeout, this, Protegido(this, &TForm3::heliTimer));
+    connect(piloto, &QTimer::timeout, this, Protegido(this, &TForm3::pilotoTimer));
+    connect(TimerVuela, &QTimer::timeout, this, Protegido(this, &TForm3::TimerVuelaTimer));
+    connect(TimerAyu, &QTimer::timeout, this, Protegido(this, &TForm3::TimerAyuTimer));
+    connect(TimerParpadeo, &QTimer::timeout, this, Protegido(this, &TForm3::TimerParpadeoTimer));
+    connect(botTit2, &QPushButton::clicked, this, Protegido(this, &TForm3::botTit2Click));
+    connect(botLug2, &QPushButton::clicked, this, Protegido(this, &TForm3::botLug2Click));
+    connect(botSalir, &QPushButton::clicked, this, Protegido(this, &TForm3::botSalirClick));
+    connect(BotRetrocederFP, &QPushButton::clicked, this, Protegido(this, &TForm3::BotRetrocederFPClick));
+    connect(BotPuesto, &QPushButton::clicked, this, Protegido(this, &TForm3::BotPuestoClick));
+    connect(BotRequisitos, &QPushButton::clicked, this, Protegido(this, &TForm3::BotRequisitosClick));
+    connect(botAsig, &QPushButton::clicked, this, Protegido(this, &TForm3::botAsigClick));
+    connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TForm3::BotImprimirClick));
 }
 
-void TForm3::FormCreate() { setWindowTitle(TituloPrograma()); }
+TForm3::~TForm3()
+{
+    // The family list lives in PanelSelec, which goes before the browser
+    // would: the browser stops watching its lists first.
+    delete Familias;
+    delete Lugares;
+}
+
+void TForm3::FormCreate()
+{
+    Almacen &a = almacen();
+    const ValoresInicio &v = inicio();
+    setFixedSize(1024, 768);
+    move(0, 0);
+    if (a.SinAnimacion && screen())
+        move(screen()->geometry().center() - rect().center());
+    setWindowTitle(TituloPrograma());
+
+    LabelFP1->setText(Texto(512));
+    LabelFP2->setText(Texto(512));
+    BotImprimir->setText(Texto(36));
+    BotRetrocederFP->setText(Texto(82));
+    botLug2->setText(Texto(276));
+    botTit2->setText(Texto(190));
+    LabelFPGM->setText(Texto(81));
+    botSalir->setText(Texto(54));
+    BotPuesto->setText(Texto(191));
+    BotRequisitos->setText(Texto(29));
+    botAsig->setText(Texto(30));
+    LabelAno->setText(Texto(175) + QStringLiteral("  2010-2011"));
+    const QFont menu = Fuente("Times New Roman", 18 + a.AjusteFuente, true);
+    for (QPushButton *b : {botTit2, botLug2, botSalir})
+        b->setFont(menu);
+    const QFont boton = Fuente("Times New Roman", 12 + a.AjusteFuente, true);
+    for (QPushButton *b : {BotPuesto, BotRequisitos, botAsig, BotRetrocederFP, BotImprimir})
+        b->setFont(boton);
+    for (QLabel *l : {PanelCarSel, PanelSelTit})
+        l->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
+
+    // Colours.
+    const QString rotulo = v.ColorRotulo.isValid() ? v.ColorRotulo.name() : QStringLiteral("#ffff00");
+    for (QLabel *l : {LabAyuGM, LabelAno, LabelFPGM, LabelFP1})
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(rotulo));
+    LabelFP2->setStyleSheet(QStringLiteral("color: black;"));
+    const QString fondoTitulo = v.ColorFondoTitulo.isValid() ? v.ColorFondoTitulo.name() : QStringLiteral("navy");
+    const QString letraTitulo = v.ColorLetraTitulo.isValid() ? v.ColorLetraTitulo.name() : QStringLiteral("white");
+    for (QLabel *l : {PanelCarSel, PanelSelTit})
+        l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; }").arg(fondoTitulo, letraTitulo));
+    PanelSelec->setStyleSheet(QStringLiteral("QFrame#PanelSelec { background: %1; }").arg(v.ColorFondoPanel.name()));
+    listSelFP->setStyleSheet(QStringLiteral("QListWidget#listSelFP { background: %1; }").arg(v.ColorFondoPanel.name()));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, v.ColorFondoPanel);
+    setPalette(pal);
+
+    // Family groups: familias lines 30-38.
+    for (int i = 0; i < 9; ++i) {
+        const std::string_view l = a.LineasFamilias[30 + i].vista();
+        a.NombresGrupoFamiliaGM[i] = QuitaBlancos(Copia(l, 7, a.AnchoLinea));
+        for (int j = 0; j < 3; ++j) {
+            int n = 0;
+            LeeNumero(Columnas(l, 1 + 2 * j, 2 + 2 * j), n);
+            a.FamiliasGrupoGM[i][j] = n;
+        }
+    }
+    a.NumGruposFamilia = 9;
+
+    Lugares->PonerImagenes(v.BmpMapa, v.BmpMapaC, v.BmpMapaM);
+    Lugares->PonerTextos();
+    Familias->PonerTextos();
+    if (const EntradasInicio *puertas = secciones().Inicio.get())
+        Familias->Iconos = &puertas->ImagenesIconos();
+    RellenarFondo(degradeMapa2, v.BmpSuelo);
+    RellenarFondo(TilIzq, v.BmpMarcoIzq);
+    RellenarFondo(TilDer, v.BmpMarcoDer);
+    // Without its own picture the small helicopter is the big one drawn small.
+    QImage peque;
+    const QString fichero = BuscarFichero("helipeque.bmp");
+    if (!fichero.isEmpty() && peque.load(fichero))
+        HeliPeque->setPixmap(MapaTransparente(peque));
+    else if (!v.BmpHeli.isNull())
+        HeliPeque->setPixmap(MapaTransparente(v.BmpHeli));
+    Cuestionario->PonerTextos();
+    Capa->raise();
+}
+
+void TForm3::EntrarMenu(bool helicoptero) { intro_ = helicoptero; }
+
+void TForm3::FormActivate()
+{
+    Almacen &a = almacen();
+    a.SeleccionFija = false;
+    degradeMapa2->show();
+    Heli.pilotoVisible = false;
+    Heli.bocadillos.clear();
+    Heli.PasoVuelo = 0;
+    if (a.ModoCuestionarioGM) {
+        // Nothing of an earlier visit's views stays under the questionnaire.
+        menu();
+        Heli.titVisible = Heli.lugVisible = Heli.salirVisible = false;
+        aplicarVuelo();
+        Cuestionario->Abrir();
+        return;
+    }
+    EmpezarMenu(Heli, intro_ || a.HayIntroHelicoptero);
+    a.HayIntroHelicoptero = false;
+    intro_ = false;
+    aplicarVuelo();
+}
+
+void TForm3::aplicarVuelo()
+{
+    botTit2->move(Heli.tit);
+    botLug2->move(Heli.lug);
+    botSalir->move(Heli.salir);
+    botTit2->setVisible(Heli.titVisible);
+    botLug2->setVisible(Heli.lugVisible);
+    botSalir->setVisible(Heli.salirVisible);
+    auto seguir = [](QTimer *t, bool activo) {
+        if (activo && !t->isActive())
+            t->start();
+        else if (!activo)
+            t->stop();
+    };
+    seguir(heli, Heli.heli);
+    seguir(piloto, Heli.piloto);
+    seguir(TimerVuela, Heli.vuela);
+    SonarMotorBucle(Heli.sonido);
+    Capa->raise();
+    Capa->update();
+}
+
+void TForm3::heliTimer()
+{
+    PasoHeli(Heli);
+    aplicarVuelo();
+}
+
+void TForm3::pilotoTimer()
+{
+    PasoPilotoTick(Heli);
+    aplicarVuelo();
+}
+
+void TForm3::TimerVuelaTimer()
+{
+    PasoVueloTick(Heli);
+    aplicarVuelo();
+}
+
+void TForm3::VolarHelicoptero(int n)
+{
+    ::VolarHelicoptero(Heli, n, height());
+    aplicarVuelo();
+}
+
+void TForm3::BorrarBocadillo()
+{
+    ::BorrarBocadillo(Heli);
+    aplicarVuelo();
+}
+
+void TForm3::EmpezarAyuda(const QString &texto, int arriba)
+{
+    LabAyuGM->setText(texto);
+    LabAyuGM->setGeometry(width() - 30, arriba, 0, LabAyuGM->height());
+    HeliPeque->move(width() - 30, arriba - 12);
+    TimerAyu->start();
+}
+
+void TForm3::TimerAyuTimer()
+{
+    EtiquetaAyuda e{LabAyuGM->x(), LabAyuGM->width()};
+    const bool sigue = PasoEtiquetaAyuda(e, width());
+    LabAyuGM->setGeometry(e.izquierda, LabAyuGM->y(), e.ancho, LabAyuGM->height());
+    HeliPeque->move(e.izquierda - 85, HeliPeque->y());
+    LabAyuGM->show();
+    HeliPeque->show();
+    LabAyuGM->raise();
+    HeliPeque->raise();
+    if (!sigue) {
+        TimerAyu->stop();
+        SonarMotorBucle(false);
+    }
+}
+
+void TForm3::ParpadearTitulo(int titulo)
+{
+    TituloGMElegido = titulo;
+    almacen().ContadorParpadeo = 0;
+    PanelCarSel->setText(TituloFP2(titulo));
+    PanelCarSel->show();
+    TimerParpadeo->start();
+}
+
+void TForm3::TimerParpadeoTimer()
+{
+    Almacen &a = almacen();
+    a.ContadorParpadeo += 1;
+    PanelCarSel->setText(a.ContadorParpadeo % 2 == 1 ? TituloFP2(TituloGMElegido) : QString());
+    if (a.ContadorParpadeo > 8) {
+        TimerParpadeo->stop();
+        a.ContadorParpadeo = 0;
+    }
+}
+
+void TForm3::ocultarTitulo()
+{
+    TimerParpadeo->stop();
+    almacen().ContadorParpadeo = 0;
+    PanelCarSel->clear();
+}
+
+void TForm3::menu()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             BotPuesto, BotRequisitos, botAsig, BotImprimir, PanelSelec, listSelFP, PanelSelTit, PanelCarSel,
+             BotRetrocederFP, LabAyuGM, HeliPeque})
+        w->hide();
+    TimerAyu->stop();
+    ocultarTitulo();
+    Familias->OcultarTodo();
+    Lugares->Cerrar();
+    Heli.titVisible = Heli.lugVisible = Heli.salirVisible = true;
+    aplicarVuelo();
+}
+
+void TForm3::botTit2Click()
+{
+    Almacen &a = almacen();
+    Heli.titVisible = Heli.lugVisible = Heli.salirVisible = false;
+    InterrumpirVuelo(Heli);
+    aplicarVuelo();
+    PanelSelec->show();
+    PanelSelTit->show();
+    a.ModoTitulos = true;
+    a.ModoLugares = false;
+    a.RejaConTitulos = false;
+    a.ModoRegionesImpresion = false;
+    a.ModoImprimir = false;
+    BotRetrocederFP->show();
+    RellenarCodigosZona();
+    PanelSelTit->setText(Texto(595));
+    Lugares->OcultarCentros();
+    listSelFP->clear();
+    listSelFP->setFont(Fuente("Comic Sans MS", 10 + a.AjusteFuente));
+    listSelFP->setCursor(Qt::PointingHandCursor);
+    listSelFP->hide();
+    Familias->EntrarGrupos();
+    if (a.AvisoTitulosGM) {
+        EmpezarAyuda(Texto(440) + QStringLiteral(". ") + Texto(442) + QLatin1Char(' ') + Texto(443), 60);
+        a.AvisoTitulosGM = false;
+    }
+}
+
+void TForm3::FamiliasMostradas() { PanelSelTit->setText(Texto(578)); }
+
+void TForm3::TituloElegido(int titulo)
+{
+    Almacen &a = almacen();
+    BorrarBocadillo();
+    a.SeleccionFija = false;
+    TimerAyu->stop();
+    LabAyuGM->hide();
+    HeliPeque->hide();
+    PanelSelec->show();
+    listSelFP->show();
+    listSelFP->clear();
+    PanelSelTit->clear();
+    PanelSelTit->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{BotPuesto, BotRequisitos, botAsig, BotImprimir, BotRetrocederFP})
+        w->show();
+    Lugares->EntrarTitulo(titulo);
+    ParpadearTitulo(titulo);
+}
+
+void TForm3::mostrarLineas(const std::vector<std::string> &l)
+{
+    const Almacen &a = almacen();
+    Lugares->OcultarCentros();
+    listSelFP->show();
+    listSelFP->clear();
+    listSelFP->setFont(Fuente("Comic Sans MS", 10 + a.AjusteFuente));
+    listSelFP->setCursor(Qt::ArrowCursor);
+    for (const std::string &s : l)
+        listSelFP->addItem(ATexto(s));
+}
+
+void TForm3::BotPuestoClick()
+{
+    PanelSelTit->setText(Texto(199));
+    mostrarLineas(LineasTituloGM(1, TituloGMElegido));
+}
+
+void TForm3::BotRequisitosClick()
+{
+    PanelSelTit->clear();
+    mostrarLineas(LineasTituloGM(2, TituloGMElegido));
+}
+
+void TForm3::botAsigClick()
+{
+    PanelSelTit->setText(Texto(312));
+    mostrarLineas(LineasTituloGM(3, TituloGMElegido));
+}
+
+void TForm3::SeccionesTitulo()
+{
+    Almacen &a = almacen();
+    Informe informe(a.LineasImpresion, a.NumLineasInforme);
+    // The title's own line: the blinking panel may be empty just now.
+    informe.Subtitulo(AWin1252(TituloFP2(TituloGMElegido)) + " (" + AWin1252(Texto(113)) + ")");
+    a.ColumnaTelefonos[0] = "";
+    auto linea = [&](const std::string &s) {
+        const int k = informe.Linea(Cortar(s, 65));
+        a.ColumnaTelefonos[k] = "";
+        return k;
+    };
+    informe.NegritaEn(1, linea("** " + AWin1252(Texto(29)) + " **"));
+    for (const std::string &s : LineasTituloGM(2, TituloGMElegido))
+        linea(s);
+    linea("");
+    informe.NegritaEn(2, linea("** " + AWin1252(Texto(199)) + " **"));
+    for (const std::string &s : LineasTituloGM(1, TituloGMElegido))
+        linea(s);
+    linea("");
+    informe.NegritaEn(3, linea("** " + AWin1252(Texto(312)) + " **"));
+    std::vector<std::string> modulos = LineasTituloGM(3, TituloGMElegido);
+    for (int k = 0; k < 11 && !modulos.empty() && EstaVacia(modulos.back()); ++k)
+        modulos.pop_back();
+    for (const std::string &s : modulos)
+        linea(s);
+}
+
+void TForm3::BotImprimirClick()
+{
+    if (almacen().ModoLugares)
+        Lugares->ImprimirLugar();
+    else
+        Lugares->InformeTitulo();
+}
+
+void TForm3::MostrarInforme(int n)
+{
+    const Almacen &a = almacen();
+    Lugares->OcultarCentros();
+    listSelFP->show();
+    listSelFP->clear();
+    listSelFP->setFont(Fuente("Courier New", 10 + a.AjusteFuente));
+    listSelFP->setCursor(Qt::ArrowCursor);
+    for (int k = 1; k <= n; ++k)
+        listSelFP->addItem(ATexto(a.LineasImpresion[k].vista()));
+    listSelFP->resize(listSelFP->width(), altoListSelFP_);
+}
+
+void TForm3::EleccionComunidades(bool abierta)
+{
+    if (abierta)
+        listSelFP->hide();
+}
+
+bool TForm3::ConfirmarImpresion() { return ::ConfirmarImpresion(this); }
+
+void TForm3::botLug2Click()
+{
+    Almacen &a = almacen();
+    a.ModoTitulos = false;
+    a.ModoLugares = true;
+    Heli.titVisible = Heli.lugVisible = Heli.salirVisible = false;
+    InterrumpirVuelo(Heli);
+    aplicarVuelo();
+    PanelSelec->show();
+    PanelCarSel->clear();
+    PanelCarSel->show();
+    PanelSelTit->setText(Texto(294));
+    PanelSelTit->show();
+    listSelFP->hide();
+    BotRetrocederFP->show();
+    Lugares->EntrarLugares();
+}
+
+AnfitrionLugares::Modo TForm3::ModoMapa() const
+{
+    return almacen().ModoLugares ? Modo::Lugares : Modo::Titulos;
+}
+
+void TForm3::LugarPulsado()
+{
+    PanelSelec->show();
+    BotRetrocederFP->show();
+    if (!almacen().ModoCuestionarioGM)
+        BotImprimir->show();
+}
+
+void TForm3::MostrarEncabezado(const QString &lugar, bool listadoTitulo)
+{
+    PanelSelec->show();
+    listSelFP->hide();
+    if (listadoTitulo) {
+        PanelSelTit->setText(lugar);
+    } else {
+        ocultarTitulo();
+        PanelCarSel->setText(lugar);
+        PanelCarSel->show();
+        PanelSelTit->setText(Texto(294));
+    }
+    PanelSelTit->show();
+}
+
+void TForm3::Rollo(int fase) { MostrarPanelRollo(Lugares->reja, fase); }
+
+void TForm3::AbrirTitulo(int)
+{
+    Almacen &a = almacen();
+    for (QWidget *w : std::initializer_list<QWidget *>{BotImprimir, listSelFP, PanelSelTit, PanelCarSel, BotRetrocederFP})
+        w->hide();
+    a.ModoLugares = false;
+    a.ModoTitulos = true;
+    a.AvisoTitulosGM = true;
+    Familias->OlvidarFilaTitulo();
+    Familias->ListTitFPClick();
+}
+
+void TForm3::CentrosTituloMostrados(const Listado &l)
+{
+    if (almacen().ModoCuestionarioGM)
+        Cuestionario->CentrosMostrados(l);
+}
+
+void TForm3::BotRetrocederFPClick()
+{
+    Almacen &a = almacen();
+    degradeMapa2->show();
+    a.ModoImprimir = false;
+    if (a.ModoPoblaciones && a.NumZonasRegion > 1) {
+        Lugares->OcultarCentros();
+        Lugares->VolverAZonas();
+        // Back at the zones no place is chosen: nothing to name or print.
+        BotImprimir->hide();
+        PanelCarSel->clear();
+        return;
+    }
+    if (a.NumZonasRegion == 1)
+        a.ModoPoblaciones = false;
+    if (a.ModoLugares) {
+        if (Lugares->NivelActual() == NivelLugares::Mapa) {
+            menu();
+            return;
+        }
+        a.ModoPoblaciones = false;
+        Lugares->VolverAMapa();
+        Lugares->OcultarCentros();
+        Lugares->reja->setRowCount(0);
+        for (QWidget *w : std::initializer_list<QWidget *>{BotImprimir, PanelSelec, listSelFP, PanelSelTit, PanelCarSel})
+            w->hide();
+        return;
+    }
+    if (Lugares->MapaVisible() || Lugares->NivelActual() != NivelLugares::Cerrado) {
+        // Back from the chosen title to the titles of its family.
+        for (QWidget *w : std::initializer_list<QWidget *>{LabAyuGM, HeliPeque, BotPuesto, BotRequisitos, botAsig,
+                                                           BotImprimir, listSelFP, PanelCarSel})
+            w->hide();
+        TimerAyu->stop();
+        ocultarTitulo();
+        a.ModoRegionesImpresion = false;
+        Lugares->Cerrar();
+        PanelSelec->show();
+        PanelSelTit->setText(Texto(578));
+        PanelSelTit->show();
+        Familias->MostrarTitulos();
+        if (Familias->ModoGrupos())
+            PanelSelTit->setText(Texto(595));
+        return;
+    }
+    BorrarBocadillo();
+    menu();
+}
+
+void TForm3::botSalirClick()
+{
+    menu();
+    Heli.titVisible = Heli.lugVisible = Heli.salirVisible = false;
+    PararHelicoptero(Heli);
+    aplicarVuelo();
+    TimerParpadeo->stop();
+    VolverDeSeccion();
+    hide();
+}
+
+void TForm3::closeEvent(QCloseEvent *e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TForm3::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == degradeMapa2 && e->type() == QEvent::MouseMove)
+        Lugares->PanelMapa->hide();
+    return QWidget::eventFilter(o, e);
+}

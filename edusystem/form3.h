@@ -1,18 +1,128 @@
 #pragma once
+// The FP grado medio window: the menu that the helicopter flies in, titles
+// mode (the families browser, the chosen title's jobs, requirements and
+// modules, and the map with its stars), places mode (the place-map browser)
+// and the grado medio questionnaire, which takes the menu's place when the
+// window is opened for it.
 
+#include "components/familias_fp.h"
+#include "components/lugares_navegador.h"
+#include "edusystem/helicoptero.h"
 #include "shell/secciones.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class TForm3 : public QWidget, public EntradasGradoMedio {
+class AreaCuestionarioGM;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// Paints the helicopter, the pilot and the balloons from the flight state,
+// above the controls and transparent to the mouse.
+class CapaHelicoptero : public QWidget {
+    Q_OBJECT
+public:
+    CapaHelicoptero(QWidget *padre, const EstadoHelicoptero &estado);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    const EstadoHelicoptero &estado_;
+};
+
+class TForm3 : public QWidget,
+               public EntradasGradoMedio,
+               public AnfitrionFamilias,
+               public AnfitrionLugares {
     Q_OBJECT
 public:
     explicit TForm3(QWidget *padre = nullptr);
+    ~TForm3() override;
     void FormCreate();
 
-    // Not built yet: the window opens empty.
-    void EntrarMenu(bool) override {}
+    // The door, the schema's link and the assistant: the menu, flown in by
+    // the helicopter when asked; with ModoCuestionarioGM set the
+    // questionnaire instead. The work runs in FormActivate, which whoever
+    // shows the window calls once.
+    void EntrarMenu(bool helicoptero) override;
+    void FormActivate() override;
+
+    // Timers' ticks.
+    void heliTimer();
+    void pilotoTimer();
+    void TimerVuelaTimer();
+    void TimerAyuTimer();
+    void TimerParpadeoTimer();
+
+    // The short flight that ends with balloon n; the balloons erased.
+    void VolarHelicoptero(int n);
+    void BorrarBocadillo();
+    // The help label slides in from the right edge at this top.
+    void EmpezarAyuda(const QString &texto, int arriba);
+    // The chosen title's name blinks in PanelCarSel.
+    void ParpadearTitulo(int titulo);
+
+    void botTit2Click();
+    void botLug2Click();
+    void botSalirClick();
+    void BotRetrocederFPClick();
+    void BotPuestoClick();
+    void BotRequisitosClick();
+    void botAsigClick();
+    void BotImprimirClick();
+
+    // Families browser's host.
+    void FamiliasMostradas() override;
+    void TituloElegido(int titulo) override;
+
+    // Place-map browser's host.
+    Modo ModoMapa() const override;
+    void LugarPulsado() override;
+    void MostrarEncabezado(const QString &lugar, bool listadoTitulo) override;
+    void Rollo(int fase) override;
+    void AbrirTitulo(int titulo) override;
+    bool ConfirmarImpresion() override;
+    void SeccionesTitulo() override;
+    void MostrarInforme(int n) override;
+    void EleccionComunidades(bool abierta) override;
+    void CentrosTituloMostrados(const Listado &l) override;
+
+    QLabel *degradeMapa2, *TilIzq, *TilDer, *LabelFP1, *LabelFP2, *LabelFPGM, *LabelAno;
+    QPushButton *botTit2, *botLug2, *botSalir;
+    QFrame *PanelSelec;
+    QLabel *PanelSelTit, *PanelCarSel;
+    QListWidget *listSelFP;
+    QPushButton *BotPuesto, *BotRequisitos, *botAsig, *BotImprimir, *BotRetrocederFP;
+    QLabel *LabAyuGM, *HeliPeque;
+    QTimer *heli, *piloto, *TimerVuela, *TimerAyu, *TimerParpadeo;
+    CapaHelicoptero *Capa;
+    NavegadorFamilias *Familias;
+    NavegadorLugares *Lugares;
+    AreaCuestionarioGM *Cuestionario;
+
+    EstadoHelicoptero Heli;
+    int TituloGMElegido = 0;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    // The timers follow the flight state; the overlay repaints.
+    void aplicarVuelo();
+    void mostrarLineas(const std::vector<std::string> &l);
+    void ocultarTitulo();
+    void menu();
+    bool intro_ = false;
+    int altoListSelFP_ = 0;
 };
 
 extern QPointer<TForm3> Form3;
+
+// The jobs (tipo 1), the access requirements (2) or the modules (3) of a
+// grado medio title, as the title buttons list them.
+std::vector<std::string> LineasTituloGM(int tipo, int titulo);

@@ -75,17 +75,11 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     f.setBold(true);
     setFont(f);
 
-    Panelinicio = new QWidget(this);
-    Panelinicio->setObjectName(QStringLiteral("Panelinicio"));
-    Panelinicio->setGeometry(0, 0, 1024, 768);
-    Panelinicio->setMouseTracking(true);
-    Panelinicio->installEventFilter(this);
-    degradeini = Colocar<QLabel>(Panelinicio, "degradeini", {0, 0, 1024, 768});
-    degradeini->setAutoFillBackground(true);
-    degradeini->setMouseTracking(true);
-    degradeini->installEventFilter(this);
-    TilIzq = Colocar<QLabel>(Panelinicio, "TilIzq", {0, 0, 23, 768});
-    TilDer = Colocar<QLabel>(Panelinicio, "TilDer", {1001, 0, 23, 768});
+    const MarcoVentana marco = ConstruirMarco(this, "Panelinicio", "degradeini", this);
+    Panelinicio = marco.superficie;
+    degradeini = marco.fondo;
+    TilIzq = marco.izq;
+    TilDer = marco.der;
     LabelAno = Colocar<QLabel>(Panelinicio, "LabelAno", {860, 6, 140, 44});
     LabelAno->setAlignment(Qt::AlignCenter);
     SombraOscura(LabelAno);
@@ -155,23 +149,15 @@ void TForm1::FormCreate()
 {
     Almacen &a = almacen();
     EstadoInfo &e = estadoInfo();
-    setFixedSize(1024, 768);
-    move(0, 0);
     e.TopPanelSel = Detalles->PanelSel->y();
     e.TopPanelSelTit = Detalles->PanelSelTit->y();
     e.TopPanelCarSel = Detalles->PanelCarSel->y();
     e.TopListSel = Detalles->ListSel->y();
     e.ContadorFamilias = 0;
-    if (a.SinAnimacion && screen())
-        move(screen()->geometry().center() - rect().center());
     e.ModoOtrosEstudios = e.ModoFP = false;
     a.ModoImprimir = false;
     e.MasterMostrado = e.TestCualidadesHecho = e.TestGustosHecho = false;
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setCursor(Qt::PointingHandCursor);
-    RellenarFondo(degradeini, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    PrepararMarco(this, {Panelinicio, degradeini, TilIzq, TilDer});
 
     CargarDatosFormulario();
     // The start-up stops after this window when the data are incomplete.
@@ -185,10 +171,7 @@ void TForm1::FormCreate()
     RecodificarCentros();
     FP->DatosCargados();
     e.ModoDobles = e.ImprimirDobles = false;
-    LabelAno->setText(Texto(175) + QLatin1Char('\n') + QStringLiteral("2010-2011"));
-    const std::string centro = QuitaBlancos(a.NombreCentro);
-    AjustarRotuloCentro(LabelAno2, centro);
-    LabelAno2->setText(ATexto(centro));
+    PonerCursoYCentro(LabelAno, LabelAno2);
     qApp->installEventFilter(this);
     Detalles->PanelSelTit->clear();
     a.ModoPoblaciones = false;

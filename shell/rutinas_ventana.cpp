@@ -11,11 +11,14 @@
 #include "shell/secciones.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPair>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QPointer>
 #include <QVariantAnimation>
 
@@ -193,9 +196,18 @@ QImage Mosaico(QSize area, const QImage &bmp)
 void RellenarFondo(QLabel *imagen, const QImage &bmp)
 {
     QPixmap actual = imagen->pixmap();
-    QImage lienzo = actual.isNull() || actual.size() != imagen->size() ? Mosaico(imagen->size(), bmp)
-                                                                       : actual.toImage();
-    if (!actual.isNull() && actual.size() == imagen->size()) {
+    if (actual.isNull() || actual.size() != imagen->size()) {
+        // Every window tiles the same floor and strips: tiled once, shared.
+        static QHash<QPair<qint64, QPair<int, int>>, QPixmap> hechos;
+        const QPair<qint64, QPair<int, int>> clave{bmp.cacheKey(), {imagen->width(), imagen->height()}};
+        auto hecho = hechos.find(clave);
+        if (hecho == hechos.end())
+            hecho = hechos.insert(clave, QPixmap::fromImage(Mosaico(imagen->size(), bmp)));
+        imagen->setPixmap(*hecho);
+        return;
+    }
+    QImage lienzo = actual.toImage();
+    {
         QPainter p(&lienzo);
         for (const QPoint &pos : PosicionesMosaico(imagen->size(), bmp.size()))
             p.drawImage(pos, bmp);
@@ -362,4 +374,50 @@ void AjustarRotuloCentro(QLabel *rotulo, const std::string &nombre)
     // Sizes in points at the designed 96 pixels per inch.
     f.setPixelSize((tamano * 96 + 36) / 72);
     rotulo->setFont(f);
+}
+
+MarcoVentana ConstruirMarco(QWidget *ventana, const char *superficie, const char *fondo, QObject *filtro)
+{
+    MarcoVentana m;
+    m.superficie = new QWidget(ventana);
+    m.superficie->setObjectName(QString::fromLatin1(superficie));
+    m.superficie->setGeometry(0, 0, 1024, 768);
+    m.superficie->setMouseTracking(true);
+    auto rotulo = [&m](const char *nombre, QRect r) {
+        auto *l = new QLabel(m.superficie);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setGeometry(r);
+        return l;
+    };
+    m.fondo = rotulo(fondo, {0, 0, 1024, 768});
+    m.fondo->setAutoFillBackground(true);
+    m.fondo->setMouseTracking(true);
+    if (filtro) {
+        m.superficie->installEventFilter(filtro);
+        m.fondo->installEventFilter(filtro);
+    }
+    m.izq = rotulo("TilIzq", {0, 0, 23, 768});
+    m.der = rotulo("TilDer", {1001, 0, 23, 768});
+    return m;
+}
+
+void PrepararMarco(QWidget *ventana, const MarcoVentana &m)
+{
+    ventana->setFixedSize(1024, 768);
+    ventana->move(0, 0);
+    if (almacen().SinAnimacion && ventana->screen())
+        ventana->move(ventana->screen()->geometry().center() - ventana->rect().center());
+    for (QPushButton *b : ventana->findChildren<QPushButton *>())
+        b->setCursor(Qt::PointingHandCursor);
+    RellenarFondo(m.fondo, inicio().BmpSuelo);
+    RellenarFondo(m.izq, inicio().BmpMarcoIzq);
+    RellenarFondo(m.der, inicio().BmpMarcoDer);
+}
+
+void PonerCursoYCentro(QLabel *ano, QLabel *centro)
+{
+    ano->setText(Texto(175) + QLatin1Char('\n') + QStringLiteral("2010-2011"));
+    const std::string nombre = QuitaBlancos(almacen().NombreCentro);
+    AjustarRotuloCentro(centro, nombre);
+    centro->setText(ATexto(nombre));
 }

@@ -99,6 +99,22 @@ std::vector<QPoint> PosicionesMosaico(QSize area, QSize baldosa);
 void RellenarFondo(QLabel *imagen, const QImage &bmp);
 QImage Mosaico(QSize area, const QImage &bmp);
 
+// ---- Frame of the full-screen windows
+
+// A surface over the whole client area, the floor picture under it and the
+// two decorated strips at its edges; `filtro` sees the mouse over the
+// surface and the floor.
+struct MarcoVentana {
+    QWidget *superficie = nullptr;
+    QLabel *fondo = nullptr, *izq = nullptr, *der = nullptr;
+};
+MarcoVentana ConstruirMarco(QWidget *ventana, const char *superficie, const char *fondo, QObject *filtro);
+// At creation: 1024x768 at 0,0 (centred on the screen without animation),
+// the hand cursor on every button, the floor and strips tiled.
+void PrepararMarco(QWidget *ventana, const MarcoVentana &m);
+// "Curso" over the school year, and the centre's name sized to its label.
+void PonerCursoYCentro(QLabel *ano, QLabel *centro);
+
 // ---- Panel transitions
 
 // Roll: phase 0 captures the panel's area, phase 1 reveals the new contents

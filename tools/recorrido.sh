@@ -69,13 +69,14 @@ salirDeProfesiones() {
 }
 
 # Door centre, name, and how to get back: a button's position, "esc", or
-# "cuestionario" for the professions questionnaire.
+# "cuestionario" for the professions questionnaire; then the seconds to wait
+# first where the button comes later (the helicopter brings "Salir" of FP G.M.).
 puertas=(
   "86 140 carreras 511 490"
   "260 140 catalogo 942 682"
   "434 140 fp_superior 245 369"
   "608 140 itinerarios 170 239"
-  "782 140 fp_medio esc"
+  "782 140 fp_medio 350 398 8"
   "955 140 pcpi 391 432"
   "260 540 profesiones cuestionario"
   "434 540 cuestionario_bachillerato 210 330"
@@ -84,10 +85,11 @@ puertas=(
   "960 316 dejar_de_estudiar 164 416"
 )
 for p in "${puertas[@]}"; do
-  read -r x y nombre vx vy <<<"$p"
+  read -r x y nombre vx vy espera <<<"$p"
   vivo
   clic "$x" "$y"
   foto "$nombre"
+  sleep "${espera:-0}"
   if [ "$vx" = esc ]; then
     tecla Escape
   elif [ "$vx" = cuestionario ]; then

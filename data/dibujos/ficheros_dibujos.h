@@ -8,7 +8,8 @@
 // as PNG because they need an alpha mask; the pictures the program names
 // itself stay BMP.
 //
-// Transparent BMP pictures (chica.bmp, imagem, rotulon.bmp, heli.bmp) use
+// Transparent BMP pictures (chica.bmp, imagem, rotulon.bmp, heli.bmp,
+// helipeque.bmp) use
 // white (255,255,255) as their transparent colour: the bottom-left pixel is
 // white and no white pixel lies inside the drawing. The speech bubble belongs
 // to the start screen's design like the image lists and is a PNG with alpha.
@@ -50,6 +51,14 @@ inline constexpr Dibujo kDibujos[] = {
     // Back and forward arrows of the questionnaire steppers.
     {"flechaatras.png", 40, 40, true},
     {"flechaadelante.png", 40, 40, true},
+    // Glyphs of the education-system window.
+    {"nodo.png", 28, 28, true},
+    {"flecha_arriba.png", 18, 26, true},
+    {"flecha_derecha.png", 26, 18, true},
+    {"info.png", 20, 20, true},
+    {"continuar.png", 38, 38, true},
+    // The small helicopter that flies ahead of the FP grado medio help text.
+    {"helipeque.bmp", 70, 22, true},
 };
 
 // The icon of the program's shortcuts, in the program folder.

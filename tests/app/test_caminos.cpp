@@ -54,6 +54,11 @@ void Salir(QWidget *w)
                 b->click();
                 return;
             }
+    // The FP grado medio menu flies in: its Salir, before it has landed.
+    if (w->objectName() == QLatin1String("Form3")) {
+        w->findChild<QPushButton *>(QStringLiteral("botSalir"))->click();
+        return;
+    }
     if (w->objectName() == QLatin1String("profe")) {
         w->close();
         return;

@@ -127,9 +127,9 @@ private slots:
         QTest::newRow("materia ponderada") << "materiasp" << 19 << "Matemáticas II" << 75;
         QTest::newRow("primera familia") << "fami_estad.txt" << 1 << "3.5  2.6" << 75;
         QTest::newRow("lugar del arte") << "cuesgm" << 10 << "En un taller de arte o de artesanía" << 75;
-        // GADM is the first title of the fourth FP2 heading; office is workplace 1.
+        // GADM is the first title of the fourth FP2 heading; office is workplace 3.
         QTest::newRow("actividad de un título") << "cuesgm" << 12
-                                                << "4110Llevar las cuentas y los papeles de una empresa" << 75;
+                                                << "4130Llevar las cuentas y los papeles de una empresa" << 75;
         QTest::newRow("actividad de toda una familia de artes") << "cuesgm" << 64
                                                                 << "RT00Modelar el barro y decorar cerámica" << 75;
         QTest::newRow("frase corta") << "fracortas" << 1

@@ -40,6 +40,15 @@ struct Secciones {
     } acceso;
 };
 
+// The start screen's entries, none of which these tests use.
+struct InicioPrueba : EntradasInicio {
+    void MostrarInicio() override {}
+    void Terminar() override {}
+    const TImageList &ImagenesChica() const override { return l; }
+    const TImageList &ImagenesIconos() const override { return l; }
+    TImageList l;
+};
+
 } // namespace
 
 class TestAsistente : public QObject {
@@ -146,13 +155,7 @@ private slots:
         almacen().DesdeAsistente = true;
         Secciones s;
         QWidget puertas;
-        struct Inicio : EntradasInicio {
-            void MostrarInicio() override {}
-            void Terminar() override {}
-            const TImageList &ImagenesChica() const override { return l; }
-            const TImageList &ImagenesIconos() const override { return l; }
-            TImageList l;
-        } inicio;
+        InicioPrueba inicio;
         secciones().Inicio.Poner(&puertas, &inicio);
         puertas.setEnabled(false);
         TForm5 f;
@@ -208,13 +211,7 @@ private slots:
         CarpetaPrueba c;
         Secciones s;
         QWidget puertas, ayudante;
-        struct Inicio : EntradasInicio {
-            void MostrarInicio() override {}
-            void Terminar() override {}
-            const TImageList &ImagenesChica() const override { return l; }
-            const TImageList &ImagenesIconos() const override { return l; }
-            TImageList l;
-        } inicio;
+        InicioPrueba inicio;
         struct Asistente : EntradaSimple {
         } entradas;
         secciones().Inicio.Poner(&puertas, &inicio);

@@ -119,6 +119,33 @@ private slots:
         form0 = nullptr;
     }
 
+    void dosPanelesALaVez()
+    {
+        CarpetaPrueba carpeta;
+        SalidaContada salida;
+        Sustituto sonido(InstalarSalidaSonido, &salida);
+        for (int n : {101, 102, 104, 108, 201, 202, 203, 204, 205, 206, 207, 208})
+            almacen().Textos[n] = "t" + std::to_string(n);
+        QWidget a, b;
+        QVector<QLabel *> la, lb;
+        for (int i = 0; i < 8; ++i) {
+            la << new QLabel(&a);
+            lb << new QLabel(&b);
+        }
+        AyudaTecleada uno(&a, la, new QLabel(&a), 35, temas), otro(&b, lb, new QLabel(&b), 35, temas);
+        uno.MostrarAyuda(2);
+        otro.MostrarAyuda(2);
+        // Their ticks interleave: each still types every one of its lines.
+        for (int t = 0; t < 8; ++t) {
+            uno.TimerAyudaTimer();
+            otro.TimerAyudaTimer();
+        }
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(la[i]->text(), QStringLiteral("t%1").arg(201 + i));
+            QCOMPARE(lb[i]->text(), QStringLiteral("t%1").arg(201 + i));
+        }
+    }
+
     void buscarModo_data()
     {
         QTest::addColumn<int>("bits");

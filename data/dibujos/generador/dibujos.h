@@ -24,10 +24,16 @@ QImage marcoTema();                    // marcom
 QImage adornoTema();                   // imagem
 QImage rotuloTema();                   // rotulon.bmp
 QImage helicoptero();                  // heli.bmp
+QImage helicopteroPequeno();           // helipeque.bmp
 QImage bocadillo();                    // bocadillo.png
 QImage flechaAtras();                  // flechaatras.png
 QImage flechaAdelante();               // flechaadelante.png
 QImage icono(const QString &svg);      // 30 x 30 from an SVG file
+QImage glifoNodo();                    // nodo.png
+QImage glifoFlechaArriba();            // flecha_arriba.png
+QImage glifoFlechaDerecha();           // flecha_derecha.png
+QImage glifoInformacion();             // info.png
+QImage glifoContinuar();               // continuar.png
 
 // the installer's window and the program's shortcut icon
 QImage tiraInstalador();               // 198 x 482

@@ -245,7 +245,9 @@ int main(int argc, char **argv)
     const std::function<QImage()> hacer[] = {gen::chicaRetrato, gen::adornoTema, gen::paredTema,
                                              gen::sueloTema,    gen::marcoTema,  gen::rotuloTema,
                                              gen::helicoptero,  gen::bocadillo,  gen::flechaAtras,
-                                             gen::flechaAdelante};
+                                             gen::flechaAdelante, gen::glifoNodo, gen::glifoFlechaArriba,
+                                             gen::glifoFlechaDerecha, gen::glifoInformacion, gen::glifoContinuar,
+                                             gen::helicopteroPequeno};
     static_assert(std::size(hacer) == std::size(dibujos::kDibujos));
     for (size_t i = 0; i < std::size(dibujos::kDibujos); ++i) {
         const auto &d = dibujos::kDibujos[i];

@@ -266,11 +266,11 @@ QImage rotuloTema()
     return aColorClave(img);
 }
 
-QImage helicoptero()
+namespace {
+
+// Side view, nose to the right, in a 105 x 33 box.
+void dibujarHelicoptero(QPainter &p)
 {
-    // Side view, nose to the right.
-    QImage img = lienzo(105, 33);
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor casco(244, 176, 36), sombra(206, 134, 24);
     p.setPen(QPen(kTinta, 1.2));
@@ -332,6 +332,26 @@ QImage helicoptero()
     p.drawRect(QRectF(62, 2.5, 5, 4));
     p.setPen(QPen(QColor(60, 60, 70), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(22, 2.5), QPointF(103, 2.5));
+}
+
+} // namespace
+
+QImage helicoptero()
+{
+    QImage img = lienzo(105, 33);
+    QPainter p(&img);
+    dibujarHelicoptero(p);
+    p.end();
+    return aColorClave(img);
+}
+
+QImage helicopteroPequeno()
+{
+    QImage img = lienzo(70, 22);
+    QPainter p(&img);
+    p.scale(70.0 / 105.0, 22.0 / 33.0);
+    dibujarHelicoptero(p);
+    p.end();
     return aColorClave(img);
 }
 

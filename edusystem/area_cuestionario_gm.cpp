@@ -1,0 +1,395 @@
+#include "edusystem/area_cuestionario_gm.h"
+
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "edusystem/datos_educacion.h"
+#include "edusystem/form3.h"
+#include "platform/ficheros.h"
+#include "shell/controles.h"
+#include "components/cuestionario_informe.h"
+#include "shell/impresion.h"
+#include "shell/lista_imagenes.h"
+#include "shell/secciones.h"
+#include "shell/valores_inicio.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr QRect RectListGM{232, 182, 597, 339};
+constexpr QRect RectListGM2{232, 182, 597, 316};
+
+QListWidget *Lista(QWidget *padre, const char *nombre, QRect r)
+{
+    auto *l = new QListWidget(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(r);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+void DibujoTrabajos::paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const
+{
+    p->save();
+    const bool elegida = op.state & QStyle::State_Selected;
+    p->fillRect(op.rect, elegida ? op.palette.highlight() : op.palette.base());
+    p->setPen(elegida ? op.palette.highlightedText().color() : op.palette.text().color());
+    p->setFont(op.font);
+    p->drawText(op.rect.adjusted(35, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                i.data(Qt::DisplayRole).toString());
+    if (const EntradasInicio *puertas = secciones().Inicio.get()) {
+        const TImageList &iconos = puertas->ImagenesIconos();
+        if (i.row() < iconos.Count())
+            iconos.Draw(*p, op.rect.left() + 2, op.rect.top(), i.row());
+    }
+    p->restore();
+}
+
+QSize DibujoTrabajos::sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const
+{
+    return {QStyledItemDelegate::sizeHint(op, i).width(), 30};
+}
+
+AreaCuestionarioGM::AreaCuestionarioGM(TForm3 &ventana) : QObject(&ventana), v_(ventana)
+{
+    ListGM = Lista(&ventana, "ListGM", RectListGM);
+    ListGM2 = Lista(&ventana, "ListGM2", RectListGM2);
+    ListPeque = Lista(&ventana, "ListPeque", {50, 420, 380, 164});
+    ListGM2->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListGM2->setWordWrap(false);
+    ListPeque->setCursor(Qt::PointingHandCursor);
+    ListGM->setCursor(Qt::PointingHandCursor);
+    ListGM2->setCursor(Qt::PointingHandCursor);
+    dibujo_ = new DibujoTrabajos(ListGM);
+
+    BitFleGMde = BotonOculto(&ventana, "BitFleGMde", {872, 268, 70, 50});
+    BitFleGMiz = BotonOculto(&ventana, "BitFleGMiz", {872, 332, 70, 50});
+    BitFleGMde->setIcon(ventana.style()->standardIcon(QStyle::SP_ArrowRight));
+    BitFleGMiz->setIcon(ventana.style()->standardIcon(QStyle::SP_ArrowLeft));
+    for (QPushButton *b : {BitFleGMde, BitFleGMiz})
+        b->setIconSize({32, 32});
+    BotSalirCues = BotonOculto(&ventana, "BotSalirCues", {872, 396, 110, 34});
+    BotImprimirCuesGM = BotonOculto(&ventana, "BotImprimirCuesGM", {50, 600, 380, 34});
+
+    TimerReduce = new QTimer(this);
+    TimerReduce->setObjectName(QStringLiteral("TimerReduce"));
+    TimerReduce->setInterval(100);
+
+    connect(BitFleGMde, &QPushButton::clicked, this, Protegido(this, &AreaCuestionarioGM::BitFleGMdeClick));
+    connect(BitFleGMiz, &QPushButton::clicked, this, Protegido(this, &AreaCuestionarioGM::BitFleGMizClick));
+    connect(ListGM, &QListWidget::itemClicked, this,
+            Protegido([this](QListWidgetItem *it) { ListGMClick(ListGM->row(it)); }));
+    connect(ListPeque, &QListWidget::itemClicked, this,
+            Protegido([this](QListWidgetItem *it) { ListPequeClick(ListPeque->row(it)); }));
+    connect(TimerReduce, &QTimer::timeout, this, Protegido(this, &AreaCuestionarioGM::TimerReduceTimer));
+    connect(BotSalirCues, &QPushButton::clicked, this, Protegido(this, &AreaCuestionarioGM::BotSalirCuesClick));
+    connect(BotImprimirCuesGM, &QPushButton::clicked, this,
+            Protegido(this, &AreaCuestionarioGM::BotImprimirCuesGMClick));
+}
+
+void AreaCuestionarioGM::PonerTextos()
+{
+    const Almacen &a = almacen();
+    // The questionnaires' own arrows when the program folder has them.
+    const std::pair<QPushButton *, const char *> flechas[] = {{BitFleGMde, "flechaadelante.png"},
+                                                              {BitFleGMiz, "flechaatras.png"}};
+    for (const auto &[b, fichero] : flechas) {
+        QImage img;
+        const QString ruta = BuscarFichero(fichero);
+        if (!ruta.isEmpty() && img.load(ruta)) {
+            b->setIcon(QIcon(QPixmap::fromImage(img)));
+            b->setIconSize(img.size());
+        }
+    }
+    BotSalirCues->setText(Texto(54));
+    BotImprimirCuesGM->setText(QStringLiteral("Imprimir Cuestionario y T\u00edtulo elegido"));
+    for (QPushButton *b : {BotSalirCues, BotImprimirCuesGM})
+        b->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
+    const QString fondo = inicio().ColorFondoPanel.name();
+    for (QListWidget *l : {ListGM, ListGM2, ListPeque})
+        l->setStyleSheet(QStringLiteral("QListWidget { background: %1; }").arg(fondo));
+    ListPeque->setFont(Fuente("Times New Roman", 10 + a.AjusteFuente, true));
+    ListGM2->setFont(Fuente("Times New Roman", 12 + a.AjusteFuente, true));
+}
+
+void AreaCuestionarioGM::ponerFlechas(bool reducida)
+{
+    // Beside the shrunk list the arrows leave the grid's place.
+    BitFleGMiz->move(reducida ? QPoint(50, 700) : QPoint(872, 332));
+    BotSalirCues->move(reducida ? QPoint(130, 708) : QPoint(872, 396));
+}
+
+void AreaCuestionarioGM::llenarTrabajos()
+{
+    const DatosEducacion &d = datosEducacion();
+    ListGM->clear();
+    ListGM->setItemDelegate(dibujo_);
+    ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListGM->setFont(Fuente("Times New Roman", 15 + almacen().AjusteFuente));
+    for (int k = 1; k <= 11; ++k)
+        ListGM->addItem(ATexto(QuitaBlancos(d.LugaresTrabajoGM[k].vista())));
+    for (int t : TrabajosElegidosGM) {
+        const int fila = FilaDeTrabajo(t) - 1;
+        if (fila >= 0 && fila < ListGM->count())
+            ListGM->item(fila)->setSelected(true);
+    }
+}
+
+void AreaCuestionarioGM::Abrir()
+{
+    PasoTitulosGM = PasoActividadesGM = ListaReducidaGM = false;
+    TrabajosElegidosGM.clear();
+    Ocultar();
+    ponerFlechas(false);
+    ListGM->setGeometry(RectListGM);
+    BotSalirCues->show();
+    BitFleGMde->show();
+    llenarTrabajos();
+    ListGM->show();
+    v_.EmpezarAyuda(Texto(163), 80);
+}
+
+void AreaCuestionarioGM::Ocultar()
+{
+    TimerReduce->stop();
+    PasoReduccion = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{BitFleGMde, BitFleGMiz, ListGM, ListGM2, ListPeque,
+                                                       BotSalirCues, BotImprimirCuesGM})
+        w->hide();
+}
+
+void AreaCuestionarioGM::BitFleGMdeClick()
+{
+    Almacen &a = almacen();
+    if (ListGM->count() > 10 && ListGM->item(10)->isSelected() && !PasoTitulosGM) {
+        // Studying near home: the map of centres.
+        Ocultar();
+        v_.TimerAyu->stop();
+        v_.LabAyuGM->hide();
+        v_.HeliPeque->hide();
+        a.ModoCuestionarioGM = false;
+        v_.botLug2Click();
+        return;
+    }
+    if (!v_.Heli.bocadillos.empty())
+        v_.BorrarBocadillo();
+    if (ListGM->selectedItems().isEmpty()) {
+        v_.VolarHelicoptero(3);
+        return;
+    }
+    if (!PasoActividadesGM)
+        paso1a2();
+    else
+        paso2a3();
+}
+
+void AreaCuestionarioGM::paso1a2()
+{
+    BitFleGMiz->show();
+    std::vector<std::string> textos;
+    TrabajosElegidosGM.clear();
+    for (int r = 1; r <= 10 && r <= ListGM->count(); ++r)
+        if (ListGM->item(r - 1)->isSelected()) {
+            textos.push_back(AWin1252(ListGM->item(r - 1)->text()));
+            TrabajosElegidosGM.push_back(TrabajoDeFila(r));
+        }
+    InformeTrabajos(textos);
+    PasoActividadesGM = true;
+    v_.EmpezarAyuda(Texto(164) + QLatin1Char(' ') + Texto(165), 80);
+    FrasesListadas = FrasesDeTrabajos(TrabajosElegidosGM);
+    ListGM2->clear();
+    for (int f : FrasesListadas)
+        ListGM2->addItem(ATexto(QuitaBlancos(TextoFrase(f))));
+    ListGM->hide();
+    ListGM2->show();
+}
+
+void AreaCuestionarioGM::paso2a3()
+{
+    if (ListGM2->selectedItems().isEmpty()) {
+        v_.VolarHelicoptero(3);
+        return;
+    }
+    BitFleGMiz->show();
+    ListaReducidaGM = false;
+    PasoTitulosGM = true;
+    v_.EmpezarAyuda(Texto(189), 80);
+    MarcasGM marcas = MarcasVacias();
+    std::vector<std::string> frases;
+    for (int r = 0; r < ListGM2->count(); ++r) {
+        if (!ListGM2->item(r)->isSelected() || size_t(r) >= FrasesListadas.size())
+            continue;
+        frases.push_back(AWin1252(ListGM2->item(r)->text()));
+        const std::string codigo = CodigoFrase(FrasesListadas[size_t(r)]);
+        if (!MarcarTitulosDeActividad(marcas, codigo))
+            qWarning("CUESGM: statement %d has the code \"%s\", which names no family and title; it advises nothing",
+                     FrasesListadas[size_t(r)], codigo.c_str());
+    }
+    InformeActividades(int(TrabajosElegidosGM.size()), frases);
+    Aconsejados = TitulosAconsejados(marcas);
+    ListGM2->hide();
+    ListGM->clear();
+    ListGM->setItemDelegate(new QStyledItemDelegate(ListGM));
+    ListGM->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListGM->setFont(Fuente("Times New Roman", 12 + almacen().AjusteFuente, true));
+    for (const FilaAconsejada &f : Aconsejados) {
+        auto *it = new QListWidgetItem(ATexto(QuitaBlancos(f.texto)));
+        if (f.titulo == 0)
+            it->setForeground(QColor(128, 0, 0));
+        ListGM->addItem(it);
+    }
+    ListGM->show();
+    BitFleGMde->hide();
+}
+
+void AreaCuestionarioGM::ListGMClick(int fila)
+{
+    if (!PasoTitulosGM || ListaReducidaGM || fila < 0 || size_t(fila) >= Aconsejados.size())
+        return;
+    const int t = Aconsejados[size_t(fila)].titulo;
+    if (t <= 0)
+        return;
+    Almacen &a = almacen();
+    ListaReducidaGM = true;
+    v_.TituloGMElegido = t;
+    a.ModoTitulos = true;
+    a.ModoLugares = false;
+    RellenarCodigosZona();
+    v_.TimerAyu->stop();
+    v_.LabAyuGM->hide();
+    v_.HeliPeque->hide();
+    ListPeque->move(ListPeque->x(), v_.Lugares->PanelEstrellas->geometry().bottom() + 24);
+    TimerReduce->start();
+}
+
+void AreaCuestionarioGM::TimerReduceTimer()
+{
+    PasoReduccion += 2;
+    const int s = PasoReduccion;
+    ListGM->show();
+    ListGM->setGeometry(ListGM->x(), ListGM->y() + s, std::max(0, ListGM->width() - (s + s / 2)),
+                        std::max(0, ListGM->height() - s));
+    if (ListGM->y() <= ListPeque->y())
+        return;
+    TimerReduce->stop();
+    PasoReduccion = 0;
+    ListGM->hide();
+    ListPeque->clear();
+    for (int k = 0; k < ListGM->count(); ++k) {
+        auto *it = new QListWidgetItem(*ListGM->item(k));
+        ListPeque->addItem(it);
+    }
+    ListPeque->show();
+    ponerFlechas(true);
+    v_.PanelSelTit->clear();
+    v_.PanelSelTit->show();
+    v_.Lugares->EntrarTitulo(v_.TituloGMElegido);
+    v_.ParpadearTitulo(v_.TituloGMElegido);
+    ListGM->setGeometry(RectListGM2.x(), RectListGM2.y(), RectListGM2.width(), RectListGM2.height() + 30);
+}
+
+void AreaCuestionarioGM::ListPequeClick(int fila)
+{
+    BotImprimirCuesGM->hide();
+    v_.Lugares->OcultarCentros();
+    v_.Lugares->reja->setRowCount(0);
+    if (fila < 0 || size_t(fila) >= Aconsejados.size())
+        return;
+    const int t = Aconsejados[size_t(fila)].titulo;
+    if (t <= 0)
+        return;
+    v_.PanelSelTit->clear();
+    v_.PanelSelTit->show();
+    v_.Lugares->EntrarTitulo(t);
+    v_.ParpadearTitulo(t);
+}
+
+void AreaCuestionarioGM::BitFleGMizClick()
+{
+    BotImprimirCuesGM->hide();
+    if (ListaReducidaGM) {
+        v_.BorrarBocadillo();
+        ListaReducidaGM = false;
+        ponerFlechas(false);
+        ListGM->setGeometry(RectListGM);
+        ListGM->show();
+        for (QWidget *w : std::initializer_list<QWidget *>{v_.PanelSelTit, v_.PanelCarSel, v_.PanelSelec,
+                                                           v_.listSelFP, ListPeque})
+            w->hide();
+        v_.TimerParpadeo->stop();
+        v_.Lugares->Cerrar();
+        return;
+    }
+    if (PasoTitulosGM && PasoActividadesGM) {
+        BitFleGMde->show();
+        ListGM2->show();
+        ListGM->hide();
+        PasoTitulosGM = false;
+        llenarTrabajos();
+        return;
+    }
+    BitFleGMde->show();
+    BitFleGMiz->hide();
+    PasoActividadesGM = false;
+    llenarTrabajos();
+    ListGM->show();
+    ListGM2->hide();
+}
+
+void AreaCuestionarioGM::CentrosMostrados(const Listado &l)
+{
+    const Almacen &a = almacen();
+    const int t = v_.TituloGMElegido;
+    BotImprimirCuesGM->show();
+    InformeTituloElegido(t >= 1 && t <= a.NumLineasFP2 ? QuitaBlancos(a.LineasFP2[t].vista()) : std::string(), l);
+}
+
+void AreaCuestionarioGM::BotSalirCuesClick()
+{
+    Almacen &a = almacen();
+    a.ModoCuestionarioGM = false;
+    a.NombreAlumno = "";
+    Ocultar();
+    v_.degradeMapa2->show();
+    v_.TimerAyu->stop();
+    v_.TimerParpadeo->stop();
+    for (QWidget *w : std::initializer_list<QWidget *>{v_.HeliPeque, v_.LabAyuGM, v_.PanelCarSel, v_.PanelSelTit,
+                                                       v_.listSelFP, v_.PanelSelec})
+        w->hide();
+    v_.Lugares->Cerrar();
+    PararHelicoptero(v_.Heli);
+    v_.BorrarBocadillo();
+    // The questionnaire came from the education-system window's own menu
+    // unless a link or the assistant opened it.
+    if (a.DesdeContextual || a.DesdeAsistente || !secciones().Educacion)
+        VolverDeSeccion();
+    else
+        MostrarSeccion(secciones().Educacion);
+    v_.hide();
+}
+
+void AreaCuestionarioGM::BotImprimirCuesGMClick()
+{
+    Almacen &a = almacen();
+    // The name is asked every time, offered empty.
+    std::string nombre;
+    if (!PedirNombreAlumno(nombre))
+        return;
+    a.NombreAlumno = nombre;
+    a.LineasImpresionGM[0] = a.NombreAlumno.vista();
+    a.LineasNegrita[0] = 3;
+    if (!::ConfirmarImpresion(&v_))
+        return;
+    ImprimirLista(a.LineasImpresionGM, a.NumLineasInforme, true, 10);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The FP grado medio questionnaire inside its window: the workplaces, the
+// statements of the chosen workplaces, the advised titles, the list shrunk
+// beside the map where the chosen title's centres are found, and the
+// printed report.
+
+#include "components/lugares_datos.h"
+#include "edusystem/cuestionario_gm.h"
+
+#include <QObject>
+#include <QStyledItemDelegate>
+
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+class QTimer;
+class TForm3;
+
+// Workplace rows: the icon of the row's number at the left, the text 35 px in.
+class DibujoTrabajos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+};
+
+class AreaCuestionarioGM : public QObject {
+    Q_OBJECT
+public:
+    explicit AreaCuestionarioGM(TForm3 &ventana);
+
+    QListWidget *ListGM, *ListGM2, *ListPeque;
+    QPushButton *BitFleGMde, *BitFleGMiz, *BotSalirCues, *BotImprimirCuesGM;
+    QTimer *TimerReduce;
+
+    bool PasoActividadesGM = false, PasoTitulosGM = false, ListaReducidaGM = false;
+    // The chosen workplaces as the statements name them (row 10 is 0).
+    std::vector<int> TrabajosElegidosGM;
+    // Statement number of each row of ListGM2; advised rows of ListGM.
+    std::vector<int> FrasesListadas;
+    std::vector<FilaAconsejada> Aconsejados;
+    int PasoReduccion = 0;
+
+    void PonerTextos();
+    // Step 1 with nothing chosen.
+    void Abrir();
+    void BitFleGMdeClick();
+    void BitFleGMizClick();
+    void ListGMClick(int fila);
+    void ListPequeClick(int fila);
+    void TimerReduceTimer();
+    void BotSalirCuesClick();
+    void BotImprimirCuesGMClick();
+    // The map listed the chosen title's centres of a community.
+    void CentrosMostrados(const Listado &l);
+    // Every control of the questionnaire hidden.
+    void Ocultar();
+
+private:
+    void llenarTrabajos();
+    void paso1a2();
+    void paso2a3();
+    void ponerFlechas(bool reducida);
+    TForm3 &v_;
+    DibujoTrabajos *dibujo_;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// The schema of the education system on the education-system window: the
+// canvas that paints it from its state, the step animation, the fifty node
+// buttons and their pop-up, the blinking link and the itinerary reports.
+
+#include "edusystem/esquema_dibujo.h"
+#include "edusystem/esquema_nodos.h"
+#include "edusystem/explicacion_datos.h"
+
+#include <QPoint>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TForm2;
+
+// Rows of 16 pixels; rows beginning with a blank (headings) drawn maroon.
+class DibujoListaNodo : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+    QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override;
+};
+
+// A small picture of the program folder, or a null one when it is missing.
+QPixmap DibujoPrograma(const char *fichero);
+
+class AreaEsquema : public QWidget {
+    Q_OBJECT
+public:
+    AreaEsquema(TForm2 *ventana);
+    void PonerTextos();
+
+    // The menu's "Itinerarios posibles" and the assistant's way in.
+    void BotItinerariosClick();
+    void AvanzarEsquema();
+    void ReiniciarEsquema();
+    // The explanation panel opens: the next press starts a new schema.
+    void PrepararExplicacion();
+    void ColocarBotonesNodo(bool visible);
+    // A click on the bare window.
+    void FormClick();
+    // Esc: closes the node pop-up.
+    void Escape();
+
+    void b48Click(int nodo);
+    void MostrarTemaInforma(int nodo, int tema);
+    void MostrarModalidad(int nodo, const std::string &titulo, int clase);
+    void MostrarMaterias(int nodo, const std::string &titulo, int codigo);
+    void MostrarVentanaNodo(int nodo, const std::vector<std::string> &lineas, bool alto);
+    void CerrarVentanaNodo();
+    void ImprimirItinerario(int tipo);
+    void botContextualClick();
+    // One step of the pop-up's growth; false when it has its full size.
+    bool PasoCrecimiento();
+    // One tick of the link's blinking.
+    void TimerParpadeoTimer();
+
+    QPushButton *BotonNodo(int nodo) const { return botones_[size_t(nodo - PrimerNodo)]; }
+
+    int PasoEsquema = -1;
+    bool InicioEsquema = true, AnimandoEsquema = false, ModoEsquema = false;
+    bool SinVentanaNodo = true, PopupInforma = false;
+    int NodoElegido = 0, NodoContextual = 0;
+
+    QListWidget *List_Sel;
+    QPushButton *BotCerrarV;
+    QPushButton *botContextual;
+    QTimer TimerParpadeo, TimerCrecimiento;
+    // The narrow panel's width while the schema shows, the help panel moved
+    // so that it ends there.
+    static constexpr int AnchoPanelMenu = 305;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void pintar(QPainter &p, const Trazo &t);
+    TForm2 *f_;
+    QObject *menu_ = nullptr, *ayuda_ = nullptr, *ventana_ = nullptr;
+    std::array<QPushButton *, 50> botones_{};
+    QPoint posAyuda_;
+    VentanaNodo ventanaNodo_;
+    size_t pasoCrecimiento_ = 0;
+    Parpadeo parpadeo_;
+};

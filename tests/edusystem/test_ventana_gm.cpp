@@ -1,0 +1,376 @@
+// The FP grado medio window on the shipped data set, as a student goes
+// through it: the helicopter's intro and leaving mid-flight, a title's
+// details and places, and the questionnaire to its printed report.
+
+#include "components/familias_fp.h"
+#include "components/cuestionario_informe.h"
+#include "core/almacen.h"
+#include "core/cadenas.h"
+#include "core/mensajes.h"
+#include "core/textos.h"
+#include "edusystem/area_cuestionario_gm.h"
+#include "edusystem/datos_educacion.h"
+#include "edusystem/form3.h"
+#include "shell/arranque.h"
+#include "shell/impresion.h"
+#include "shell/valores_inicio.h"
+#include "tests/comun/pdf_prueba.h"
+#include "tests/comun/sustituto.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Every running flight timer ticked until none runs.
+void Volar(TForm3 &f)
+{
+    for (int k = 0; k < 1000 && (f.heli->isActive() || f.piloto->isActive() || f.TimerVuela->isActive()); ++k) {
+        if (f.heli->isActive())
+            f.heliTimer();
+        else if (f.piloto->isActive())
+            f.pilotoTimer();
+        else
+            f.TimerVuelaTimer();
+    }
+}
+
+// A community that teaches the title (0 when none does).
+int ComunidadConEstrella()
+{
+    for (int c = 1; c <= 19; ++c)
+        if (almacen().EstrellasRegion[c - 1])
+            return c;
+    return 0;
+}
+
+} // namespace
+
+class PruebaVentanaGM : public QObject {
+    Q_OBJECT
+private:
+    std::vector<std::unique_ptr<QWidget>> ventanas_;
+    QString antes_;
+    QStringList mensajes_;
+    std::unique_ptr<Sustituto<PresentadorMensajes>> presentador_;
+
+private slots:
+    void initTestCase()
+    {
+        const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
+        if (carpeta.isEmpty() || !QFile::exists(carpeta + QStringLiteral("/fp2")))
+            QSKIP("no data set");
+        presentador_ = std::make_unique<Sustituto<PresentadorMensajes>>(
+            InstalarPresentador, [this](TipoMensaje, const QString &t) { mensajes_ << t; });
+        antes_ = QDir::currentPath();
+        QDir::setCurrent(carpeta);
+        ReiniciarAlmacen();
+        IniciarDatosPrograma();
+        std::vector<PasoCreacion> pasos;
+        for (const PasoCreacion &p : PasosCreacion())
+            for (const char *n : {"form0", "Form1", "Form2", "Form3"})
+                if (QByteArray(p.objeto) == n)
+                    pasos.push_back(p);
+        QVERIFY(CrearVentanas(pasos, nullptr, ventanas_));
+        QVERIFY(Form3);
+        QVERIFY2(mensajes_.isEmpty(), qPrintable(mensajes_.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        ventanas_.clear();
+        presentador_.reset();
+        if (!antes_.isEmpty())
+            QDir::setCurrent(antes_);
+    }
+
+    void introYSalidaEnVuelo()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        a.HayIntroHelicoptero = true;
+        a.ModoCuestionarioGM = false;
+        f.EntrarMenu(true);
+        f.show();
+        f.FormActivate();
+        QVERIFY(!a.HayIntroHelicoptero);
+        QVERIFY(f.botTit2->isHidden() && f.botLug2->isHidden() && f.botSalir->isHidden());
+        QVERIFY(f.heli->isActive());
+        QCOMPARE(f.heli->interval(), 15);
+        Volar(f);
+        QCOMPARE(f.botTit2->pos(), QPoint(240, 130));
+        QCOMPARE(f.botLug2->pos(), QPoint(240, 250));
+        QCOMPARE(f.botSalir->pos(), QPoint(240, 370));
+        QVERIFY(f.botTit2->isVisible() && f.botLug2->isVisible() && f.botSalir->isVisible());
+        QCOMPARE(int(f.Heli.bocadillos.size()), 2);
+
+        // Again, left after a few ticks: nothing of the flight on the next visit.
+        a.HayIntroHelicoptero = true;
+        f.EntrarMenu(true);
+        f.show();
+        f.FormActivate();
+        for (int k = 0; k < 10; ++k)
+            f.heliTimer();
+        f.botSalirClick();
+        QVERIFY(f.isHidden());
+        QVERIFY(!f.heli->isActive() && !f.piloto->isActive() && !f.TimerVuela->isActive());
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        QVERIFY(!f.Heli.heVisible && f.Heli.bocadillos.empty());
+        QVERIFY(f.botTit2->isVisible());
+        QCOMPARE(f.botTit2->pos(), QPoint(240, 130));
+    }
+
+    void tituloYSusLugares()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        a.ModoCuestionarioGM = false;
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        f.botTit2Click();
+        QVERIFY(f.botTit2->isHidden());
+        NavegadorFamilias &fam = *f.Familias;
+        QCOMPARE(fam.ListPreFam->count(), 9);
+        fam.ListPreFamMouseDown(1, 10);
+        QCOMPARE(f.PanelSelTit->text(), Texto(578));
+        fam.ListPreFamMouseDown(1, 43);
+        QVERIFY(fam.ListTitFP->count() > 0);
+        fam.ListTitFP->setCurrentRow(0);
+        fam.ListTitFPClick();
+        const int t = f.TituloGMElegido;
+        QCOMPARE(t, a.LineaFamiliaFP2[fam.CabeceraDeFila(1)] + 1);
+        QVERIFY(f.BotPuesto->isVisible() && f.Lugares->PanelEstrellas->isVisible());
+
+        // The blinking shows the title on odd ticks and stops with it shown.
+        for (int k = 1; k <= 9; ++k) {
+            f.TimerParpadeoTimer();
+            QCOMPARE(f.PanelCarSel->text().isEmpty(), k % 2 == 0);
+        }
+        QVERIFY(!f.TimerParpadeo->isActive());
+
+        f.BotPuestoClick();
+        QCOMPARE(f.listSelFP->count(), 5);
+        QCOMPARE(f.PanelSelTit->text(), Texto(199));
+        f.botAsigClick();
+        QCOMPARE(f.listSelFP->count(), 20);
+        f.BotRequisitosClick();
+        QVERIFY(f.listSelFP->count() > 0);
+        QVERIFY(f.PanelSelTit->text().isEmpty());
+
+        // A starred community lists the centres that teach the title.
+        const int c = ComunidadConEstrella();
+        QVERIFY(c > 0);
+        a.RegionBajoRaton = c;
+        f.Lugares->mapaClick();
+        QVERIFY(f.Lugares->reja->isVisible());
+        QVERIFY(f.Lugares->reja->rowCount() > 0);
+        QCOMPARE(f.PanelSelTit->text(), Texto(323));
+
+        // The title's report: requirements first, jobs and modules each after
+        // an empty line, then the communities (chosen when it runs long).
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("titulo.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
+        f.BotImprimirClick();
+        if (f.Lugares->PanelImp->isVisible()) {
+            a.RegionBajoRaton = c;
+            f.Lugares->mapaClick();
+            QCOMPARE(f.Lugares->ListImp->count(), 1);
+            f.Lugares->BotAceptarClick();
+        }
+        QVERIFY(!a.ModoImprimir);
+        const QString requisitos = QStringLiteral("** ") + Texto(29) + QStringLiteral(" **");
+        QCOMPARE(ATexto(a.LineasImpresion[1].vista()), requisitos);
+        const int puestos = a.LineasNegrita[2], asignaturas = a.LineasNegrita[3];
+        QCOMPARE(ATexto(a.LineasImpresion[puestos].vista()), QStringLiteral("** ") + Texto(199) + QStringLiteral(" **"));
+        QVERIFY(EstaVacia(a.LineasImpresion[puestos - 1].vista()));
+        QVERIFY(EstaVacia(a.LineasImpresion[asignaturas - 1].vista()));
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(requisitos), qPrintable(texto));
+        QVERIFY(texto.contains(Texto(312)));
+        QVERIFY(texto.contains(Texto(199)));
+        QVERIFY(texto.contains(ATexto(Mayusculas(QuitaBlancos(Copia(a.LineasComunidades[c].vista(), 3, 30))))));
+
+        // Back: the family's titles, then the menu.
+        f.BotRetrocederFPClick();
+        QVERIFY(fam.ListTitFP->isVisible());
+        QVERIFY(f.Lugares->reja->isHidden() && f.BotPuesto->isHidden() && f.PanelCarSel->isHidden());
+        f.BotRetrocederFPClick();
+        QVERIFY(f.botTit2->isVisible() && fam.ListPreFam->isHidden() && f.PanelSelec->isHidden());
+    }
+
+    void cuestionarioHastaElInforme()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        AreaCuestionarioGM &q = *f.Cuestionario;
+        a.ModoCuestionarioGM = true;
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        QVERIFY(f.botTit2->isHidden());
+        QCOMPARE(q.ListGM->count(), 11);
+
+        // Nothing chosen: balloon 3 after the short flight, nothing else.
+        q.BitFleGMdeClick();
+        QVERIFY(f.TimerVuela->isActive());
+        Volar(f);
+        QCOMPARE(int(f.Heli.bocadillos.size()), 1);
+        QCOMPARE(f.Heli.bocadillos[0].numero, 3);
+        QVERIFY(!f.Heli.heVisible);
+        QVERIFY(q.ListGM->isVisible() && q.ListGM2->isHidden());
+
+        q.ListGM->item(0)->setSelected(true);
+        q.BitFleGMdeClick();
+        QVERIFY(f.Heli.bocadillos.empty());
+        QVERIFY(q.ListGM2->isVisible() && q.ListGM2->count() > 1);
+        q.ListGM2->item(0)->setSelected(true);
+        q.ListGM2->item(1)->setSelected(true);
+        q.BitFleGMdeClick();
+        QVERIFY(q.ListGM->isVisible() && q.BitFleGMde->isHidden());
+        const QString frase = q.ListGM2->item(0)->text();
+        auto informe = [&] {
+            QStringList l;
+            for (int k = 1; k <= a.NumLineasInforme; ++k)
+                l << ATexto(a.LineasImpresionGM[k].vista());
+            return l;
+        };
+        const QStringList unaPasada = informe();
+
+        // Back to the statements and forward again: the same report.
+        q.BitFleGMizClick();
+        QVERIFY(q.ListGM2->isVisible());
+        q.BitFleGMdeClick();
+        QCOMPARE(informe(), unaPasada);
+        int fila = -1;
+        for (int k = 0; k < int(q.Aconsejados.size()) && fila < 0; ++k)
+            if (q.Aconsejados[size_t(k)].titulo > 0)
+                fila = k;
+        QVERIFY(fila >= 0);
+        q.ListGMClick(fila);
+        QVERIFY(q.TimerReduce->isActive());
+        for (int k = 0; k < 100 && q.TimerReduce->isActive(); ++k)
+            q.TimerReduceTimer();
+        QVERIFY(q.ListPeque->isVisible() && q.ListGM->isHidden());
+        QVERIFY(f.Lugares->PanelEstrellas->isVisible());
+
+        const int c = ComunidadConEstrella();
+        QVERIFY(c > 0);
+        a.RegionBajoRaton = c;
+        f.Lugares->mapaClick();
+        QVERIFY(q.BotImprimirCuesGM->isVisible());
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("cuestionario.pdf"));
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(pdf);
+        int pedidos = 0;
+        Sustituto nombre(InstalarPedidorNombre, [&](const QString &inicial, QString &n) {
+            ++pedidos;
+            // Asked every time, never offered the last one.
+            if (!inicial.isEmpty())
+                return false;
+            n = QStringLiteral("Luc\u00eda");
+            return true;
+        });
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
+        q.BotImprimirCuesGMClick();
+        q.BotImprimirCuesGMClick();
+        QCOMPARE(pedidos, 2);
+        LEER_PDF(texto, pdf);
+        QVERIFY2(texto.contains(QStringLiteral("Luc\u00eda")), qPrintable(texto));
+        QVERIFY(texto.contains(Texto(594)));
+        QVERIFY(texto.contains(q.ListGM->count() > 0 ? Texto(595) : QString()));
+        QVERIFY(texto.contains(frase.left(30)));
+        QVERIFY(texto.contains(Texto(593) + QLatin1Char(':')));
+        QVERIFY(texto.contains(ATexto(QuitaBlancos(a.LineasFP2[f.TituloGMElegido].vista())).left(30)));
+
+        q.BotSalirCuesClick();
+        QVERIFY(f.isHidden());
+        QVERIFY(!a.ModoCuestionarioGM);
+    }
+
+    // Every grado medio title fits the titles list, the jobs list and the
+    // small list beside the map; every statement fits its list.
+    void textosCaben()
+    {
+        TForm3 &f = *Form3;
+        const Almacen &a = almacen();
+        auto cabe = [](QListWidget *l, const QString &t) {
+            l->ensurePolished();
+            const int ancho = QFontMetrics(l->font()).horizontalAdvance(t.trimmed());
+            const int sitio = l->width() - 2 * l->frameWidth() - l->verticalScrollBar()->sizeHint().width();
+            return ancho <= sitio;
+        };
+        QStringList faltas;
+        for (int t = 1; t <= a.NumLineasFP2; ++t) {
+            const QString titulo = ATexto(QuitaBlancos(a.LineasFP2[t].vista()));
+            if (titulo.startsWith(QLatin1Char('-')))
+                continue;
+            for (QListWidget *l : {f.Familias->ListTitFP, f.Cuestionario->ListPeque, f.listSelFP})
+                if (!cabe(l, titulo))
+                    faltas << l->objectName() + QStringLiteral(": ") + titulo;
+            for (const std::string &p : LineasTituloGM(3, t))
+                if (!cabe(f.listSelFP, ATexto(QuitaBlancos(p))))
+                    faltas << QStringLiteral("listSelFP: ") + ATexto(p);
+        }
+        for (int k = 1; k <= datosEducacion().NumLineasCuesGM; ++k)
+            if (!cabe(f.Cuestionario->ListGM2, ATexto(QuitaBlancos(TextoFrase(k)))))
+                faltas << QStringLiteral("ListGM2: ") + ATexto(TextoFrase(k));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+    }
+
+    void cercaDeCasaLlevaAlMapa()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        a.ModoCuestionarioGM = true;
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        f.Cuestionario->ListGM->item(10)->setSelected(true);
+        f.Cuestionario->BitFleGMdeClick();
+        QVERIFY(!a.ModoCuestionarioGM && a.ModoLugares);
+        QVERIFY(f.Lugares->PanelEstrellas->isVisible());
+        QVERIFY(f.Cuestionario->ListGM->isHidden() && f.Cuestionario->BotSalirCues->isHidden());
+        QVERIFY(f.LabAyuGM->isHidden());
+    }
+
+    // Opened from the education-system window's link: back to that window.
+    void desdeContextualVuelveAQuienAbrio()
+    {
+        TForm3 &f = *Form3;
+        Almacen &a = almacen();
+        a.ModoCuestionarioGM = false;
+        a.DesdeContextual = true;
+        f.EntrarMenu(false);
+        f.show();
+        f.FormActivate();
+        // The schema stays on screen under the window its link opened.
+        QWidget *educacion = secciones().Educacion.Ventana();
+        QVERIFY(educacion);
+        educacion->show();
+        f.raise();
+        f.botSalirClick();
+        QVERIFY(f.isHidden());
+        QVERIFY(educacion->isVisible());
+        QVERIFY(!a.DesdeContextual);
+        educacion->hide();
+    }
+};
+
+QTEST_MAIN(PruebaVentanaGM)
+#include "test_ventana_gm.moc"
