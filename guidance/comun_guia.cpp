@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -95,13 +94,6 @@ void Pintar(QWidget *w, const QColor &fondo, const QColor &letra)
         regla += QStringLiteral(" color: %1;").arg(letra.name());
     if (!regla.isEmpty())
         w->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(w->objectName(), regla));
-}
-
-void SituarVentana(QWidget *ventana)
-{
-    ventana->move(0, 0);
-    if (almacen().SinAnimacion && ventana->screen())
-        ventana->move(ventana->screen()->geometry().center() - ventana->rect().center());
 }
 
 QColor FondoTituloGuia()

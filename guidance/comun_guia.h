@@ -43,10 +43,6 @@ void CerrarComoSalida(QWidget *ventana, QCloseEvent *e, bool saliendo, const std
 // the skin's.
 void Pintar(QWidget *w, const QColor &fondo, const QColor &letra = {});
 
-// At the screen's top left; centred on its screen when the program runs
-// without the animation.
-void SituarVentana(QWidget *ventana);
-
 // The start values' heading and caption colours, or the windows' own where
 // the start values give none.
 QColor FondoTituloGuia();

@@ -4,6 +4,7 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
+#include "shell/controles.h"
 #include "shell/dialogo.h"
 #include "shell/sonidos.h"
 #include "core/textos.h"
@@ -379,39 +380,36 @@ void AjustarRotuloCentro(QLabel *rotulo, const std::string &nombre)
 MarcoVentana ConstruirMarco(QWidget *ventana, const char *superficie, const char *fondo, QObject *filtro)
 {
     MarcoVentana m;
-    m.superficie = new QWidget(ventana);
-    m.superficie->setObjectName(QString::fromLatin1(superficie));
-    m.superficie->setGeometry(0, 0, 1024, 768);
+    m.superficie = Colocar<QWidget>(ventana, superficie, {0, 0, 1024, 768});
     m.superficie->setMouseTracking(true);
-    auto rotulo = [&m](const char *nombre, QRect r) {
-        auto *l = new QLabel(m.superficie);
-        l->setObjectName(QString::fromLatin1(nombre));
-        l->setGeometry(r);
-        return l;
-    };
-    m.fondo = rotulo(fondo, {0, 0, 1024, 768});
+    m.fondo = Colocar<QLabel>(m.superficie, fondo, {0, 0, 1024, 768});
     m.fondo->setAutoFillBackground(true);
     m.fondo->setMouseTracking(true);
     if (filtro) {
         m.superficie->installEventFilter(filtro);
         m.fondo->installEventFilter(filtro);
     }
-    m.izq = rotulo("TilIzq", {0, 0, 23, 768});
-    m.der = rotulo("TilDer", {1001, 0, 23, 768});
+    m.izq = Colocar<QLabel>(m.superficie, "TilIzq", {0, 0, 23, 768});
+    m.der = Colocar<QLabel>(m.superficie, "TilDer", {1001, 0, 23, 768});
     return m;
 }
 
 void PrepararMarco(QWidget *ventana, const MarcoVentana &m)
 {
     ventana->setFixedSize(1024, 768);
-    ventana->move(0, 0);
-    if (almacen().SinAnimacion && ventana->screen())
-        ventana->move(ventana->screen()->geometry().center() - ventana->rect().center());
+    SituarVentana(ventana);
     for (QPushButton *b : ventana->findChildren<QPushButton *>())
         b->setCursor(Qt::PointingHandCursor);
     RellenarFondo(m.fondo, inicio().BmpSuelo);
     RellenarFondo(m.izq, inicio().BmpMarcoIzq);
     RellenarFondo(m.der, inicio().BmpMarcoDer);
+}
+
+void SituarVentana(QWidget *ventana)
+{
+    ventana->move(0, 0);
+    if (almacen().SinAnimacion && ventana->screen())
+        ventana->move(ventana->screen()->geometry().center() - ventana->rect().center());
 }
 
 void PonerCursoYCentro(QLabel *ano, QLabel *centro)

@@ -109,9 +109,12 @@ struct MarcoVentana {
     QLabel *fondo = nullptr, *izq = nullptr, *der = nullptr;
 };
 MarcoVentana ConstruirMarco(QWidget *ventana, const char *superficie, const char *fondo, QObject *filtro);
-// At creation: 1024x768 at 0,0 (centred on the screen without animation),
-// the hand cursor on every button, the floor and strips tiled.
+// At creation: 1024x768 placed as SituarVentana does, the hand cursor on
+// every button, the floor and strips tiled.
 void PrepararMarco(QWidget *ventana, const MarcoVentana &m);
+// At the screen's top left; centred on its screen when the program runs
+// without the animation.
+void SituarVentana(QWidget *ventana);
 // "Curso" over the school year, and the centre's name sized to its label.
 void PonerCursoYCentro(QLabel *ano, QLabel *centro);
 
