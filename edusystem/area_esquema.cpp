@@ -31,41 +31,9 @@ const QColor Granate(128, 0, 0);
 
 std::string T(int n) { return almacen().Textos[n].str(); }
 
-// A window behind a link whose own controls are not built yet: Esc or its
-// close box brings the student back here, as its own exit will.
-class VueltaContextual : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(o);
-        const bool esc = e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape;
-        if (!w || !(esc || e->type() == QEvent::Close) || !almacen().DesdeContextual)
-            return false;
-        if (e->type() == QEvent::Close)
-            e->ignore();
-        almacen().DesdeContextual = false;
-        w->hide();
-        return true;
-    }
-};
-
 template <class I>
 void AbrirDesdeEnlace(const Enlace<I> &e)
 {
-    QWidget *w = e.Ventana();
-    if (!w)
-        return;
-    if (w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty()) {
-        auto *vuelta = w->findChild<VueltaContextual *>(QString(), Qt::FindDirectChildrenOnly);
-        if (!vuelta)
-            vuelta = new VueltaContextual(w);
-        // Installed again so that it is asked before the door screen's own.
-        w->removeEventFilter(vuelta);
-        w->installEventFilter(vuelta);
-    }
     MostrarSeccion(e);
 }
 

@@ -24,26 +24,6 @@
 
 QPointer<TForm2> Form2;
 
-namespace {
-
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
-
-QFrame *Panel(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *f = new QFrame(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
-    f->setGeometry(r);
-    return f;
-}
-
-} // namespace
-
 const std::map<int, TemaAyuda> &TemasAyudaEducacion()
 {
     static const std::map<int, TemaAyuda> temas = {
@@ -75,13 +55,13 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     TilIzq = marco.izq;
     TilDer = marco.der;
 
-    LabelAno = Rotulo(PanelItiner, "LabelAno", {225, 200, 500, 130});
+    LabelAno = Colocar<QLabel>(PanelItiner, "LabelAno", {225, 200, 500, 130});
     LabelAno->setAlignment(Qt::AlignCenter);
     QFont ano(QStringLiteral("Comic Sans MS"));
     ano.setPixelSize(48);
     LabelAno->setFont(ano);
     SombraOscura(LabelAno);
-    LabelAno2 = Rotulo(PanelItiner, "LabelAno2", {225, 350, 500, 30});
+    LabelAno2 = Colocar<QLabel>(PanelItiner, "LabelAno2", {225, 350, 500, 30});
     LabelAno2->setAlignment(Qt::AlignCenter);
     QFont centro(QStringLiteral("Comic Sans MS"));
     centro.setPixelSize(21);
@@ -89,7 +69,7 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     LabelAno2->setFont(centro);
     SombraOscura(LabelAno2);
 
-    PanelMenu = Panel(PanelItiner, "PanelMenu", {80, 64, 180, 209});
+    PanelMenu = Colocar<QFrame>(PanelItiner, "PanelMenu", {80, 64, 180, 209});
     botCuestio = Boton(PanelMenu, "botCuestio", {6, 9, 168, 37});
     BotItinerarios = Boton(PanelMenu, "BotItinerarios", {6, 54, 168, 37});
     BotExplica = Boton(PanelMenu, "BotExplica", {6, 99, 168, 37});
@@ -98,7 +78,7 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     for (QPushButton *b : {botCuestio, BotItinerarios, BotExplica, BitAcabarLogse})
         b->installEventFilter(this);
 
-    PanelMenu2 = Panel(PanelItiner, "PanelMenu2", {240, 64, 400, 160});
+    PanelMenu2 = Colocar<QFrame>(PanelItiner, "PanelMenu2", {240, 64, 400, 160});
     PanelMenu2->hide();
     BotCuestio1 = Boton(PanelMenu2, "BotCuestio1", {12, 10, 376, 40});
     BotCuestio2 = Boton(PanelMenu2, "BotCuestio2", {12, 60, 376, 40});
@@ -107,16 +87,16 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     Cuestionario = new AreaCuestionarioEstudios(PanelItiner, this);
 
     // Wide enough for a 26-character help line beside the girl.
-    payuda = Panel(PanelItiner, "payuda", {40, 336, 300, 305});
+    payuda = Colocar<QFrame>(PanelItiner, "payuda", {40, 336, 300, 305});
     payuda->setAutoFillBackground(true);
     payuda->hide();
     const int ys[8] = {12, 36, 60, 83, 107, 134, 161, 188};
     for (int k = 0; k < 8; ++k) {
         const int x = k < 5 ? 29 : 82;
-        LabelAyu[k] = Rotulo(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
+        LabelAyu[k] = Colocar<QLabel>(payuda, QStringLiteral("LabelAyu%1").arg(k + 1).toLatin1().constData(),
                              {x, ys[k], 300 - x - 4, 22});
     }
-    chica = Rotulo(payuda, "chica", {0, 160, 72, 136});
+    chica = Colocar<QLabel>(payuda, "chica", {0, 160, 72, 136});
     Ayuda = new AyudaTecleada(payuda, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 26, TemasAyudaEducacion(),
                               this);
 

@@ -33,13 +33,6 @@ QPointer<TForm3> Form3;
 
 namespace {
 
-QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
-{
-    auto *l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(r);
-    return l;
-}
 
 QTimer *Reloj(QObject *padre, const char *nombre, int ms)
 {
@@ -171,24 +164,24 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     secciones().GradoMedio.Poner(this, this);
     setMouseTracking(true);
 
-    degradeMapa2 = Rotulo(this, "degradeMapa2", {0, 0, 1024, 768});
+    degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
-    TilIzq = Rotulo(this, "TilIzq", {0, 0, 23, 768});
-    TilDer = Rotulo(this, "TilDer", {1001, 0, 23, 768});
+    TilIzq = Colocar<QLabel>(this, "TilIzq", {0, 0, 23, 768});
+    TilDer = Colocar<QLabel>(this, "TilDer", {1001, 0, 23, 768});
 
-    LabelFP1 = Rotulo(this, "LabelFP1", {43, 14, 220, 56});
-    LabelFP2 = Rotulo(this, "LabelFP2", {40, 10, 220, 56});
+    LabelFP1 = Colocar<QLabel>(this, "LabelFP1", {43, 14, 220, 56});
+    LabelFP2 = Colocar<QLabel>(this, "LabelFP2", {40, 10, 220, 56});
     for (QLabel *l : {LabelFP2, LabelFP1}) {
         QFont f(QStringLiteral("Comic Sans MS"));
         f.setPixelSize(40);
         f.setBold(true);
         l->setFont(f);
     }
-    LabelFPGM = Rotulo(this, "LabelFPGM", {270, 26, 520, 30});
+    LabelFPGM = Colocar<QLabel>(this, "LabelFPGM", {270, 26, 520, 30});
     LabelFPGM->setFont(Fuente("Times New Roman", 16, true));
     SombraOscura(LabelFPGM);
-    LabelAno = Rotulo(this, "LabelAno", {800, 26, 190, 30});
+    LabelAno = Colocar<QLabel>(this, "LabelAno", {800, 26, 190, 30});
     LabelAno->setFont(Fuente("Times New Roman", 14, true));
     LabelAno->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SombraOscura(LabelAno);
@@ -203,8 +196,8 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     PanelSelec->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelSelec->setAutoFillBackground(true);
     PanelSelec->hide();
-    PanelCarSel = Rotulo(this, "PanelCarSel", {460, 80, 540, 30});
-    PanelSelTit = Rotulo(this, "PanelSelTit", {460, 115, 540, 30});
+    PanelCarSel = Colocar<QLabel>(this, "PanelCarSel", {460, 80, 540, 30});
+    PanelSelTit = Colocar<QLabel>(this, "PanelSelTit", {460, 115, 540, 30});
     for (QLabel *l : {PanelCarSel, PanelSelTit}) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
@@ -226,12 +219,12 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     BotRetrocederFP = BotonOculto(this, "BotRetrocederFP", {40, 700, 160, 34});
     BotImprimir = BotonOculto(this, "BotImprimir", {220, 700, 160, 34});
 
-    LabAyuGM = Rotulo(this, "LabAyuGM", {1024, 80, 0, 44});
+    LabAyuGM = Colocar<QLabel>(this, "LabAyuGM", {1024, 80, 0, 44});
     LabAyuGM->setWordWrap(true);
     LabAyuGM->setFont(Fuente("Comic Sans MS", 12, true));
     SombraOscura(LabAyuGM);
     LabAyuGM->hide();
-    HeliPeque = Rotulo(this, "HeliPeque", {1024, 68, 70, 22});
+    HeliPeque = Colocar<QLabel>(this, "HeliPeque", {1024, 68, 70, 22});
     HeliPeque->setScaledContents(true);
     HeliPeque->hide();
 

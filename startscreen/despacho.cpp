@@ -9,49 +9,9 @@
 
 namespace {
 
-// A section window whose own controls are not built yet has no way back:
-// Esc or closing it brings the student back as its own exit will.
-class VueltaProvisional : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        auto *w = qobject_cast<QWidget *>(o);
-        const bool esc = e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape;
-        if (!w || !(esc || e->type() == QEvent::Close))
-            return false;
-        if (e->type() == QEvent::Close)
-            e->ignore();
-        w->hide();
-        TablaSecciones &s = secciones();
-        if (almacen().DesdeAsistente && s.Asistente && w != s.Asistente.Ventana()) {
-            s.Asistente.Ventana()->show();
-            s.Asistente.Ventana()->raise();
-        } else {
-            almacen().DesdeAsistente = false;
-            if (EntradasInicio *puertas = secciones().Inicio.get())
-                puertas->MostrarInicio();
-        }
-        return true;
-    }
-};
-
-void ponerVueltaProvisional(QWidget *w)
-{
-    if (!w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
-        return;
-    if (w->findChild<VueltaProvisional *>(QString(), Qt::FindDirectChildrenOnly))
-        return;
-    w->installEventFilter(new VueltaProvisional(w));
-}
-
 template <class I>
 void mostrar(const Enlace<I> &e)
 {
-    if (QWidget *w = e.Ventana())
-        ponerVueltaProvisional(w);
     MostrarSeccion(e);
 }
 

@@ -199,10 +199,9 @@ private slots:
         v.e().botContextualClick();
         QVERIFY(almacen().DesdeContextual);
         QVERIFY(certificados.isVisible());
-        // Esc on the empty window: back here, the flag cleared.
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&certificados, &esc);
-        QVERIFY(certificados.isHidden());
+        // The window's way out: back here, the flag cleared.
+        VolverDeSeccion();
+        certificados.hide();
         QVERIFY(!almacen().DesdeContextual);
         QVERIFY(v.f.isVisible());
         // Leaving the window clears a flag left set.

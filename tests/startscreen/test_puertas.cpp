@@ -235,24 +235,6 @@ private slots:
         QCOMPARE(a.PasoAyuda, seccion == 6 ? 0 : 5);
     }
 
-    // An empty section window takes the student back on Esc: to the
-    // assistant while it is active, else to the start screen.
-    void vueltaDeVentanaVacia_data()
-    {
-        QTest::addColumn<bool>("desdeAsistente");
-        QTest::newRow("from the doors") << false;
-        QTest::newRow("from the assistant") << true;
-    }
-    void vueltaDeVentanaVacia()
-    {
-        QFETCH(bool, desdeAsistente);
-        Ventanas v;
-        almacen().DesdeAsistente = desdeAsistente;
-        QVERIFY(Despachar(2));
-        QTest::keyClick(&v.catalogo, Qt::Key_Escape);
-        QCOMPARE(v.visibles(), desdeAsistente ? QStringList{"Asistente"} : QStringList{"Inicio"});
-    }
-
     // A window that is gone is skipped, never called.
     void ventanaDesaparecida()
     {
