@@ -74,6 +74,12 @@ void PuntuarGrupos(const std::vector<int> &seleccion, const TRegGruB &grupos, Pu
     }
 }
 
+int IconoGrupoEstudio(int g)
+{
+    static constexpr int iconos[13] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
+    return g >= 1 && g <= 13 ? iconos[g - 1] : -1;
+}
+
 std::string FormatoPuntuacion(double v)
 {
     char b[64];

@@ -17,6 +17,10 @@ constexpr int NumGruposCuestionario = 12;
 using PuntuacionesGrupos = Tabla<double, 1, NumGruposCuestionario>;
 using TablaRanking = Tabla<int32_t, 1, 1100>;
 
+// The start screen's icon of study group g (1..13); -1 for none. The
+// qualities questionnaires use the first twelve.
+int IconoGrupoEstudio(int g);
+
 // Qualities list: the grade items that a click on item `foco` also selects
 // (items 1-3 grades in letters, 4-6 the same in sciences).
 std::vector<int> GradosAutomaticos(int foco);

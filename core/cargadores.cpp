@@ -151,14 +151,19 @@ void CargarLineas90(const std::string &nombre, TTablaLineas90 &tabla, int32_t &n
     cargarLineasCon(nombre, tabla, num, [](std::string_view l) { return l; });
 }
 
+std::string NombreEdicion(const char *nombre)
+{
+    const Almacen &a = almacen();
+    return a.EdicionIdioma ? a.CarpetaIdioma + nombre : std::string(nombre);
+}
+
 void AsegurarFPSeInforma()
 {
     Almacen &a = almacen();
-    const auto enEdicion = [&a](const char *nombre) { return a.EdicionIdioma ? a.CarpetaIdioma + nombre : std::string(nombre); };
     if (a.NumLineasFPS <= 0)
-        CargarLineas(enEdicion("FPS"), a.LineasFPS, a.NumLineasFPS, 50);
+        CargarLineas(NombreEdicion("FPS"), a.LineasFPS, a.NumLineasFPS, 50);
     if (a.NumLineasInforma <= 0)
-        CargarLineas(enEdicion("INFORMA"), a.LineasInforma, a.NumLineasInforma, a.AnchoLinea);
+        CargarLineas(NombreEdicion("INFORMA"), a.LineasInforma, a.NumLineasInforma, a.AnchoLinea);
 }
 
 void CargarTextos(const std::string &nombre, TTablaLineas75 &tabla)

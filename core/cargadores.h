@@ -40,6 +40,10 @@ void CargarAsignaturasOtros(const std::string &nombre);
 // so every window that reads them may call this.
 void AsegurarFPSeInforma();
 
+// A data file's name as the edition reads it: the language folder in front
+// when an edition is active.
+std::string NombreEdicion(const char *nombre);
+
 // Called in a handler of an ErrorRango raised while loading: rethrows it
 // naming the file and line unless it names them already.
 [[noreturn]] void RelanzarRango(const ErrorRango &e, const std::string &nombre, long long linea);

@@ -4,7 +4,6 @@
 #include "core/cadenas.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
-#include "edusystem/area_esquema.h"
 #include "edusystem/datos_educacion.h"
 #include "edusystem/form2.h"
 #include "shell/controles.h"

@@ -60,13 +60,6 @@ QSize DibujoListaNodo::sizeHint(const QStyleOptionViewItem &op, const QModelInde
     return {QStyledItemDelegate::sizeHint(op, i).width(), 16};
 }
 
-QPixmap DibujoPrograma(const char *fichero)
-{
-    if (!PuedeAbrir(fichero))
-        return {};
-    return QPixmap(BuscarFichero(fichero));
-}
-
 AreaEsquema::AreaEsquema(TForm2 *ventana) : QWidget(ventana), f_(ventana)
 {
     setObjectName(QStringLiteral("Esquema"));

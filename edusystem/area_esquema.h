@@ -29,9 +29,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &op, const QModelIndex &i) const override;
 };
 
-// A small picture of the program folder, or a null one when it is missing.
-QPixmap DibujoPrograma(const char *fichero);
-
 class AreaEsquema : public QWidget {
     Q_OBJECT
 public:

@@ -18,12 +18,6 @@ std::string Cortar(std::string s, size_t n)
     return s;
 }
 
-int Digito(std::string_view linea, int columna)
-{
-    const std::string_view c = Copia(linea, columna, 1);
-    return !c.empty() && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
-}
-
 // Points of answers 2..5 of the non-yes/no types, by class.
 struct FilaPuntos {
     int clase;
@@ -63,6 +57,12 @@ Suma SumarArea(const TGrupoItems &area, const std::vector<Pregunta> &preguntas, 
 }
 
 } // namespace
+
+int Digito(std::string_view linea, int columna)
+{
+    const std::string_view c = Copia(linea, columna, 1);
+    return !c.empty() && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
+}
 
 Pregunta LeerPregunta(std::string_view linea)
 {
@@ -283,12 +283,6 @@ std::string TextoModalidad(int modo, int grupo, const NombresModalidad &m, Modal
         return {};
     estado.GrupoGusto = grupo;
     return Cap(123) + " " + t;
-}
-
-int IconoGrupoEstudio(int grupo)
-{
-    static constexpr int iconos[NumGruposEstudio] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26, 28};
-    return grupo >= 1 && grupo <= NumGruposEstudio ? iconos[grupo - 1] : -1;
 }
 
 std::string TextosItinerario::Linea(int k) const

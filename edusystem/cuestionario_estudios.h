@@ -4,6 +4,7 @@
 // the ranking of the 13 study groups with the advised Bachillerato modality,
 // the result lines, a group's studies and the printed and saved report.
 
+#include "components/cuestionario_calculo.h"
 #include "core/almacen.h"
 
 #include <array>
@@ -14,6 +15,9 @@ constexpr int NumPreguntasBase = 35;
 constexpr int NumGruposEstudio = 13;
 constexpr int NumAreas = 20;
 constexpr int CursoAlumno = 4;
+
+// The digit in a column of a data line (from 1); 0 when it holds none.
+int Digito(std::string_view linea, int columna);
 
 // ---- Answers and points
 
@@ -87,9 +91,6 @@ struct Modalidades {
     std::string TextoAptitud;
 };
 std::string TextoModalidad(int modo, int grupo, const NombresModalidad &m, Modalidades &estado);
-
-// The start screen's icon of a study group; -1 for none.
-int IconoGrupoEstudio(int grupo);
 
 // Everything the results list shows.
 struct ResultadoCompleto {

@@ -14,24 +14,12 @@ std::unique_ptr<DatosEducacion> &instancia()
     return d;
 }
 
-std::string Edicion(const char *nombre)
-{
-    const Almacen &a = almacen();
-    return a.EdicionIdioma ? a.CarpetaIdioma + nombre : std::string(nombre);
-}
-
-int Digito(std::string_view linea, int columna)
-{
-    const std::string_view c = Copia(linea, columna, 1);
-    return !c.empty() && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
-}
-
 void SepararCuesGM(DatosEducacion &d)
 {
     const int n = d.NumLineasCuesGM;
     const int frases = std::max(n - 11, 0);
     if (frases > MaxFrasesCuesGM)
-        throw ErrorRango(NombreSimple(Edicion("CUESGM")) + ", l\xednea " + std::to_string(11 + MaxFrasesCuesGM + 1),
+        throw ErrorRango(NombreSimple(NombreEdicion("CUESGM")) + ", l\xednea " + std::to_string(11 + MaxFrasesCuesGM + 1),
                          "m\xe1s de " + std::to_string(MaxFrasesCuesGM) + " frases");
     for (int j = 1; j <= 11 && j <= n; ++j)
         d.LugaresTrabajoGM[j] = d.LineasCuesGM[j];
@@ -56,15 +44,15 @@ void CargarFicherosEducacion()
 {
     Almacen &a = almacen();
     DatosEducacion &d = datosEducacion();
-    CargarLineas(Edicion("MATERIAS"), d.LineasMaterias, d.NumLineasMaterias, a.AnchoLinea);
-    CargarLineas(Edicion("INFORMA"), a.LineasInforma, a.NumLineasInforma, a.AnchoLinea);
-    CargarLineas(Edicion("FPS"), a.LineasFPS, a.NumLineasFPS, 50);
-    CargarLineas(Edicion("CUESTION"), d.LineasCuestion, d.NumLineasCuestion, 50);
-    CargarLineas75(Edicion("CUESGM"), d.LineasCuesGM, d.NumLineasCuesGM, 75);
-    CargarLineas(Edicion("ITINERAR"), d.LineasItinerar, d.NumLineasItinerar, 54);
-    CargarLineas(Edicion("FP2"), a.LineasFP2, a.NumLineasFP2, a.AnchoLineaFP);
-    CargarCabeceras(Edicion("FP2"), a.FamiliasFP2, a.NumFamiliasFP2, a.LineaFamiliaFP2, a.AnchoLineaFP);
-    CargarAsignaturasFP(Edicion("asignagm"), false);
+    CargarLineas(NombreEdicion("MATERIAS"), d.LineasMaterias, d.NumLineasMaterias, a.AnchoLinea);
+    CargarLineas(NombreEdicion("INFORMA"), a.LineasInforma, a.NumLineasInforma, a.AnchoLinea);
+    CargarLineas(NombreEdicion("FPS"), a.LineasFPS, a.NumLineasFPS, 50);
+    CargarLineas(NombreEdicion("CUESTION"), d.LineasCuestion, d.NumLineasCuestion, 50);
+    CargarLineas75(NombreEdicion("CUESGM"), d.LineasCuesGM, d.NumLineasCuesGM, 75);
+    CargarLineas(NombreEdicion("ITINERAR"), d.LineasItinerar, d.NumLineasItinerar, 54);
+    CargarLineas(NombreEdicion("FP2"), a.LineasFP2, a.NumLineasFP2, a.AnchoLineaFP);
+    CargarCabeceras(NombreEdicion("FP2"), a.FamiliasFP2, a.NumFamiliasFP2, a.LineaFamiliaFP2, a.AnchoLineaFP);
+    CargarAsignaturasFP(NombreEdicion("asignagm"), false);
     if (a.Abortar)
         return;
 

@@ -5,9 +5,6 @@
 
 #include <string>
 
-// The file's name with the edition's folder in front when one is active.
-std::string NombreEdicionGuia(const char *nombre);
-
 // INFORMA, once.
 void CargarInformaSiFalta();
 // FP2, asignagm and datFPM, once.

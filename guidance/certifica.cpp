@@ -111,8 +111,8 @@ void TCertifica::FormCreate()
     RellenarFondo(degradeMapa2, inicio().BmpSuelo);
     RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
     RellenarFondo(TilDer, inicio().BmpMarcoDer);
-    CargarLineas(NombreEdicionGuia("certifica"), a.LineasCertificados, a.NumLineasCertificados, a.AnchoLineaFP);
-    CargarLineas90(NombreEdicionGuia("certificaH"), a.LineasCertificadosH, a.NumLineasCertificadosH);
+    CargarLineas(NombreEdicion("certifica"), a.LineasCertificados, a.NumLineasCertificados, a.AnchoLineaFP);
+    CargarLineas90(NombreEdicion("certificaH"), a.LineasCertificadosH, a.NumLineasCertificadosH);
     if (a.Abortar)
         return;
 
@@ -286,7 +286,7 @@ void TCertifica::BotImprimirClick()
         lineas.push_back(e.linea);
     Informe inf(a.LineasImpresion, a.NumLineasImpresion);
     InformeCertificados(inf, lineas);
-    if (ConfirmarImpresionGuia(this))
+    if (::ConfirmarImpresion(this))
         ImprimirLista(a.LineasImpresion, inf.Num(), false, 12);
 }
 

@@ -21,12 +21,6 @@
 
 namespace {
 
-DialogoImpresionGuia &dialogo()
-{
-    static DialogoImpresionGuia d = [](QWidget *padre) { return DialogoImprimir(padre); };
-    return d;
-}
-
 EleccionDisposicion &eleccion()
 {
     static EleccionDisposicion e = [] { return ElegirDisposicionImpresion(); };
@@ -35,14 +29,6 @@ EleccionDisposicion &eleccion()
 
 } // namespace
 
-bool ConfirmarImpresionGuia(QWidget *padre) { return dialogo()(padre); }
-
-DialogoImpresionGuia InstalarDialogoImpresionGuia(DialogoImpresionGuia d)
-{
-    DialogoImpresionGuia anterior = dialogo();
-    dialogo() = std::move(d);
-    return anterior;
-}
 
 int ElegirDisposicionGuia() { return eleccion()(); }
 

@@ -16,11 +16,6 @@ class QLabel;
 class QListWidget;
 class QWidget;
 
-// The print dialog; true when confirmed.
-using DialogoImpresionGuia = std::function<bool(QWidget *)>;
-bool ConfirmarImpresionGuia(QWidget *padre);
-DialogoImpresionGuia InstalarDialogoImpresionGuia(DialogoImpresionGuia d);
-
 // The shared dialog's layout choice: 0 cancelled, 1 short, 2 detailed.
 using EleccionDisposicion = std::function<int()>;
 int ElegirDisposicionGuia();

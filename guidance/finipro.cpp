@@ -153,8 +153,8 @@ void TFIniPro::FormCreate()
 {
     Almacen &a = almacen();
     SituarVentana(this);
-    CargarLineas(NombreEdicionGuia("fpip"), a.LineasFPIP, a.NumLineasFPIP, a.AnchoLineaFP);
-    CargarLineas(NombreEdicionGuia("IPmodulos"), a.LineasIPModulos, a.NumLineasIPModulos, a.AnchoLineaFP);
+    CargarLineas(NombreEdicion("fpip"), a.LineasFPIP, a.NumLineasFPIP, a.AnchoLineaFP);
+    CargarLineas(NombreEdicion("IPmodulos"), a.LineasIPModulos, a.NumLineasIPModulos, a.AnchoLineaFP);
     CargarLU2Pcpi(lu2_);
     if (a.Abortar)
         return;
@@ -426,7 +426,7 @@ void TFIniPro::BotImprimirClick()
     for (int k = 1; k <= n; ++k)
         Listsel->addItem(Q(a.LineasImpresion[k]));
     Listsel->show();
-    if (ConfirmarImpresionGuia(this))
+    if (::ConfirmarImpresion(this))
         ImprimirLista(a.LineasImpresion, n, true, 10);
 }
 
@@ -524,7 +524,7 @@ void TFIniPro::MostrarEncabezado(const QString &lugar, bool listadoTitulo)
     PanelSelTit->show();
 }
 
-bool TFIniPro::ConfirmarImpresion() { return ConfirmarImpresionGuia(this); }
+bool TFIniPro::ConfirmarImpresion() { return ::ConfirmarImpresion(this); }
 
 void TFIniPro::closeEvent(QCloseEvent *e)
 {

@@ -44,13 +44,6 @@ QLabel *Cartel(QWidget *padre, const char *nombre, QRect r)
     return l;
 }
 
-// The window that an option opens, shown in front.
-template <class I>
-void Mostrar(const Enlace<I> &e)
-{
-    MostrarSeccion(e);
-}
-
 } // namespace
 
 void FlechaAsistente::paintEvent(QPaintEvent *)
@@ -241,20 +234,20 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
                     a.ModoLugares = false;
                     if (EntradasPcpi *e = s.Pcpi.get())
                         e->EntrarTitulos();
-                    Mostrar(s.Pcpi);
+                    MostrarSeccion(s.Pcpi);
                 });
             }));
-    connect(BDejar, &QPushButton::clicked, this, Protegido([this, &s] { opcion([&s] { Mostrar(s.Certificados); }); }));
+    connect(BDejar, &QPushButton::clicked, this, Protegido([this, &s] { opcion([&s] { MostrarSeccion(s.Certificados); }); }));
     for (QPushButton *b : {BotProfe, BotProfeB})
         connect(b, &QPushButton::clicked, this, Protegido([this, &s] {
                     opcion([&s] {
                         if (EntradasProfesiones *e = s.Profesiones.get())
                             e->BotCuestioClick();
-                        Mostrar(s.Profesiones);
+                        MostrarSeccion(s.Profesiones);
                     });
                 }));
     for (QPushButton *b : {CatTit, CatTitB})
-        connect(b, &QPushButton::clicked, this, Protegido([this, &s] { opcion([&s] { Mostrar(s.Catalogo); }); }));
+        connect(b, &QPushButton::clicked, this, Protegido([this, &s] { opcion([&s] { MostrarSeccion(s.Catalogo); }); }));
     connect(BtGM, &QPushButton::clicked, this, Protegido([this, &s] {
                 opcion([&s] {
                     Almacen &a = almacen();
@@ -262,12 +255,12 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
                     a.HayIntroHelicoptero = true;
                     if (EntradasGradoMedio *e = s.GradoMedio.get())
                         e->EntrarMenu(true);
-                    Mostrar(s.GradoMedio);
+                    MostrarSeccion(s.GradoMedio);
                 });
             }));
     connect(BcBachi, &QPushButton::clicked, this, Protegido([this, &s] {
                 opcion([&s] {
-                    Mostrar(s.Educacion);
+                    MostrarSeccion(s.Educacion);
                     if (EntradasEducacion *e = s.Educacion.get())
                         e->EntrarCuestionario();
                 });
@@ -275,7 +268,7 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
     for (QPushButton *b : {Biti, BitiB})
         connect(b, &QPushButton::clicked, this, Protegido([this, &s] {
                     opcion([&s] {
-                        Mostrar(s.Educacion);
+                        MostrarSeccion(s.Educacion);
                         if (EntradasEducacion *e = s.Educacion.get()) {
                             e->EntrarItinerarios();
                             e->BotItinerariosClick();
@@ -287,7 +280,7 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
             opcion([&s, entrada] {
                 if (EntradasInfo *e = s.Info.get())
                     (e->*entrada)();
-                Mostrar(s.Info);
+                MostrarSeccion(s.Info);
             });
         });
     };
@@ -299,7 +292,7 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
                     [&s] {
                         if (EntradasAccesoUniversidad *e = s.AccesoUniversidad.get())
                             e->MostrarPasarelaFP();
-                        Mostrar(s.AccesoUniversidad);
+                        MostrarSeccion(s.AccesoUniversidad);
                     },
                     false);
             }));

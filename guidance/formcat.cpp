@@ -220,7 +220,7 @@ void TFormCat::ImprimirCatalogo(bool detallado)
         rotulos[size_t(i)] = AWin1252(Texto(kRotulos[i]));
     Informe inf(a.LineasImpresion, a.NumLineasImpresion);
     InformeCatalogo(inf, FamiliaCatalogo, Listas, rotulos, detallado);
-    if (!ConfirmarImpresionGuia(this))
+    if (!::ConfirmarImpresion(this))
         return;
     if (detallado)
         ImprimirListaTresColumnas(a.LineasImpresion, inf.Num(), true);

@@ -43,12 +43,6 @@ PreguntaSalidaProfe &preguntaSalida()
 
 QString Nombre(const std::string &s) { return ATexto(QuitaBlancos(s)); }
 
-std::string NombreEdicion(const char *nombre)
-{
-    const Almacen &a = almacen();
-    return a.EdicionIdioma ? a.CarpetaIdioma + nombre : std::string(nombre);
-}
-
 QLabel *Rotulo(QWidget *padre, const char *nombre, QRect r)
 {
     auto *l = Colocar<QLabel>(padre, nombre, r);
@@ -121,10 +115,10 @@ private:
 QPushButton *BotonDibujo(QWidget *padre, const char *nombre, QRect r, const char *fichero)
 {
     QPushButton *b = Boton(padre, nombre, r);
-    QImage img;
-    if (PuedeAbrir(fichero) && img.load(BuscarFichero(fichero))) {
-        b->setIcon(QIcon(QPixmap::fromImage(img)));
-        b->setIconSize(img.size());
+    const QPixmap dibujo = DibujoPrograma(fichero);
+    if (!dibujo.isNull()) {
+        b->setIcon(QIcon(dibujo));
+        b->setIconSize(dibujo.size());
     }
     return b;
 }

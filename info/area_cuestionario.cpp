@@ -39,11 +39,7 @@ void Fondo(QWidget *w, const QColor &c)
 
 } // namespace
 
-int IconoItinerario(int g)
-{
-    static const int iconos[NumGruposCuestionario] = {1, 9, 16, 13, 25, 29, 17, 23, 24, 14, 27, 26};
-    return g >= 1 && g <= NumGruposCuestionario ? iconos[g - 1] : -1;
-}
+int IconoItinerario(int g) { return g <= NumGruposCuestionario ? IconoGrupoEstudio(g) : -1; }
 
 void DibujoResultados::paint(QPainter *p, const QStyleOptionViewItem &op, const QModelIndex &i) const
 {

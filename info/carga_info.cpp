@@ -104,12 +104,6 @@ void RecodificarLU2()
     }
 }
 
-std::string NombreEdicion(const char *nombre)
-{
-    const Almacen &a = almacen();
-    return a.EdicionIdioma ? a.CarpetaIdioma + nombre : std::string(nombre);
-}
-
 void CargarTextosVentana()
 {
     Almacen &a = almacen();

@@ -19,8 +19,6 @@ void RecodificarLU4();
 // LU2: Madrid zone codes of the Madrid centres into ZonaMadridDeLinea.
 void RecodificarLU2();
 
-// The name as the edition reads it (language folder in front in an edition).
-std::string NombreEdicion(const char *nombre);
 
 // Text files of the window, activities, families and professions.
 void CargarTextosVentana();

@@ -1,5 +1,8 @@
 #include "shell/controles.h"
 
+#include "core/cargadores.h"
+#include "platform/ficheros.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
@@ -79,4 +82,11 @@ QLabel *PanelNombreMapa(QWidget *padre, int ancho)
     p->setAttribute(Qt::WA_TransparentForMouseEvents);
     p->hide();
     return p;
+}
+
+QPixmap DibujoPrograma(const char *fichero)
+{
+    if (!PuedeAbrir(fichero))
+        return {};
+    return QPixmap(BuscarFichero(fichero));
 }

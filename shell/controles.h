@@ -2,6 +2,7 @@
 // Controls built at their designed place, with their designed object name.
 
 #include <QFont>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QStyledItemDelegate>
@@ -15,6 +16,9 @@ W *Colocar(QWidget *padre, const char *nombre, QRect r)
     w->setGeometry(r);
     return w;
 }
+
+// A small picture of the program folder, or a null one when it is missing.
+QPixmap DibujoPrograma(const char *fichero);
 
 // A push button with the hand cursor; BotonOculto starts hidden.
 QPushButton *Boton(QWidget *padre, const char *nombre, QRect r);

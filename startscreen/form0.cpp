@@ -229,7 +229,7 @@ void Tform0::FormCreate()
     v.AltoParte = v.BmpParte.height();
     v.AnchoParte = v.BmpParte.width();
 
-    const std::string textos = a.EdicionIdioma ? a.CarpetaIdioma + "textos" : std::string("textos");
+    const std::string textos = NombreEdicion("textos");
     if (!a.Abortar)
         CargarTextos(textos, a.LineasTextos);
     if (a.Abortar) {

@@ -118,7 +118,7 @@ private slots:
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
         Sustituto eleccion(InstalarEleccionDisposicion, EleccionDisposicion([modo] { return modo; }));
-        Sustituto dialogo(InstalarDialogoImpresionGuia, [](QWidget *) { return true; });
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
         c.BotImprimirMouseUp();
         LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(Texto(103).trimmed() + QStringLiteral(": Administraci")), qPrintable(texto));
@@ -131,7 +131,7 @@ private slots:
         Ventanas v;
         Sustituto eleccion(InstalarEleccionDisposicion, EleccionDisposicion([] { return 1; }));
         int dialogos = 0;
-        Sustituto dialogo(InstalarDialogoImpresionGuia, [&](QWidget *) { return ++dialogos < 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++dialogos < 0; });
         v.catalogo.BotImprimirMouseUp();
         QCOMPARE(dialogos, 1);
         QCOMPARE(ATexto(almacen().LineasImpresion[0]), Texto(103).trimmed() + QStringLiteral(": "));

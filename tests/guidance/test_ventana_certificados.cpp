@@ -75,7 +75,7 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("cert.pdf"));
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
-        Sustituto dialogo(InstalarDialogoImpresionGuia, [](QWidget *) { return true; });
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
         v.BotImprimirClick();
         LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(Texto(580)), qPrintable(texto));

@@ -97,7 +97,7 @@ private slots:
 
         // Printing before a community asks for one; the actions still work.
         int dialogos = 0;
-        Sustituto dialogo(InstalarDialogoImpresionGuia, [&](QWidget *) { return ++dialogos > 0; });
+        Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++dialogos > 0; });
         v.BotImprimirClick();
         QCOMPARE(e.mensajes, QStringList{Texto(585)});
         QCOMPARE(dialogos, 0);
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(v.ListSelFp->isHidden());
         QVERIFY(v.ListTitFP->isHidden());
         QVERIFY(v.Lugares->MapaVisible());
-        Sustituto dialogo(InstalarDialogoImpresionGuia, [](QWidget *) { return false; });
+        Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return false; });
         v.BotImprimirClick();
         QCOMPARE(e.mensajes, QStringList{Texto(585)});
         // Asturias is one zone: its towns at once.
@@ -171,7 +171,7 @@ private slots:
         ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
         ImpresoraActual().setOutputFileName(pdf);
         {
-            Sustituto imprimir(InstalarDialogoImpresionGuia, [](QWidget *) { return true; });
+            Sustituto imprimir(InstalarDialogoImpresion, [](QWidget *) { return true; });
             v.BotImprimirClick();
         }
         LEER_PDF(texto, pdf);
