@@ -162,6 +162,10 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form3", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().GradoMedio.Poner(this, this);
+}
+
+void TForm3::ConstruirVentana()
+{
     setMouseTracking(true);
 
     degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
@@ -256,6 +260,7 @@ TForm3::TForm3(QWidget *padre) : QWidget(padre)
     connect(BotRequisitos, &QPushButton::clicked, this, Protegido(this, &TForm3::BotRequisitosClick));
     connect(botAsig, &QPushButton::clicked, this, Protegido(this, &TForm3::botAsigClick));
     connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TForm3::BotImprimirClick));
+    PonerTextosYColores();
 }
 
 TForm3::~TForm3()
@@ -268,14 +273,36 @@ TForm3::~TForm3()
 
 void TForm3::FormCreate()
 {
+    CargarDatos();
+    Construir();
+}
+
+void TForm3::CargarDatos()
+{
     Almacen &a = almacen();
-    const ValoresInicio &v = inicio();
     setFixedSize(1024, 768);
     move(0, 0);
     if (a.SinAnimacion && screen())
         move(screen()->geometry().center() - rect().center());
     setWindowTitle(TituloPrograma());
 
+    // Family groups: familias lines 30-38.
+    for (int i = 0; i < 9; ++i) {
+        const std::string_view l = a.LineasFamilias[30 + i].vista();
+        a.NombresGrupoFamiliaGM[i] = QuitaBlancos(Copia(l, 7, a.AnchoLinea));
+        for (int j = 0; j < 3; ++j) {
+            int n = 0;
+            LeeNumero(Columnas(l, 1 + 2 * j, 2 + 2 * j), n);
+            a.FamiliasGrupoGM[i][j] = n;
+        }
+    }
+    a.NumGruposFamilia = 9;
+}
+
+void TForm3::PonerTextosYColores()
+{
+    const Almacen &a = almacen();
+    const ValoresInicio &v = inicio();
     LabelFP1->setText(Texto(512));
     LabelFP2->setText(Texto(512));
     BotImprimir->setText(Texto(36));
@@ -311,18 +338,6 @@ void TForm3::FormCreate()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, v.ColorFondoPanel);
     setPalette(pal);
-
-    // Family groups: familias lines 30-38.
-    for (int i = 0; i < 9; ++i) {
-        const std::string_view l = a.LineasFamilias[30 + i].vista();
-        a.NombresGrupoFamiliaGM[i] = QuitaBlancos(Copia(l, 7, a.AnchoLinea));
-        for (int j = 0; j < 3; ++j) {
-            int n = 0;
-            LeeNumero(Columnas(l, 1 + 2 * j, 2 + 2 * j), n);
-            a.FamiliasGrupoGM[i][j] = n;
-        }
-    }
-    a.NumGruposFamilia = 9;
 
     Lugares->PonerImagenes(v.BmpMapa, v.BmpMapaC, v.BmpMapaM);
     Lugares->PonerTextos();

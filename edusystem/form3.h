@@ -42,7 +42,10 @@ class TForm3 : public QWidget,
 public:
     explicit TForm3(QWidget *padre = nullptr);
     ~TForm3() override;
+    // CargarDatos reads what the window needs from the store at start-up;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
+    void CargarDatos();
 
     // The door, the schema's link and the assistant: the menu, flown in by
     // the helicopter when asked; with ModoCuestionarioGM set the
@@ -91,27 +94,29 @@ public:
     void EleccionComunidades(bool abierta) override;
     void CentrosTituloMostrados(const Listado &l) override;
 
-    QLabel *degradeMapa2, *TilIzq, *TilDer, *LabelFP1, *LabelFP2, *LabelFPGM, *LabelAno;
-    QPushButton *botTit2, *botLug2, *botSalir;
-    QFrame *PanelSelec;
-    QLabel *PanelSelTit, *PanelCarSel;
-    QListWidget *listSelFP;
-    QPushButton *BotPuesto, *BotRequisitos, *botAsig, *BotImprimir, *BotRetrocederFP;
-    QLabel *LabAyuGM, *HeliPeque;
-    QTimer *heli, *piloto, *TimerVuela, *TimerAyu, *TimerParpadeo;
-    CapaHelicoptero *Capa;
-    NavegadorFamilias *Familias;
-    NavegadorLugares *Lugares;
-    AreaCuestionarioGM *Cuestionario;
+    QLabel *degradeMapa2{}, *TilIzq{}, *TilDer{}, *LabelFP1{}, *LabelFP2{}, *LabelFPGM{}, *LabelAno{};
+    QPushButton *botTit2{}, *botLug2{}, *botSalir{};
+    QFrame *PanelSelec{};
+    QLabel *PanelSelTit{}, *PanelCarSel{};
+    QListWidget *listSelFP{};
+    QPushButton *BotPuesto{}, *BotRequisitos{}, *botAsig{}, *BotImprimir{}, *BotRetrocederFP{};
+    QLabel *LabAyuGM{}, *HeliPeque{};
+    QTimer *heli{}, *piloto{}, *TimerVuela{}, *TimerAyu{}, *TimerParpadeo{};
+    CapaHelicoptero *Capa{};
+    NavegadorFamilias *Familias{};
+    NavegadorLugares *Lugares{};
+    AreaCuestionarioGM *Cuestionario{};
 
     EstadoHelicoptero Heli;
     int TituloGMElegido = 0;
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerTextosYColores();
     // The timers follow the flight state; the overlay repaints.
     void aplicarVuelo();
     void mostrarLineas(const std::vector<std::string> &l);

@@ -23,13 +23,18 @@ struct PasoCreacion {
 
 // Builds a window and runs its creation handler guarded: an error shows the
 // error box, the rest of the handler is skipped and the window exists anyway.
+// A window that reads its data apart (CargarDatos) reads them now and builds
+// its widgets the first time it is needed, which keeps the start short.
 template <class T>
 std::function<QWidget *()> Creador(QPointer<T> &global)
 {
     return [&global]() -> QWidget * {
         auto *v = new T();
         global = v;
-        EjecutarProtegido([v] { v->FormCreate(); });
+        if constexpr (requires { v->CargarDatos(); })
+            EjecutarProtegido([v] { v->CargarDatos(); });
+        else
+            EjecutarProtegido([v] { v->FormCreate(); });
         return v;
     };
 }

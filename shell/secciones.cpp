@@ -1,11 +1,20 @@
 #include "shell/secciones.h"
 
 #include "core/almacen.h"
+#include "core/mensajes.h"
 
 TablaSecciones &secciones()
 {
     static TablaSecciones t;
     return t;
+}
+
+void EntradaVentana::Construir()
+{
+    if (construida_)
+        return;
+    construida_ = true;
+    EjecutarProtegido([this] { ConstruirVentana(); });
 }
 
 namespace {

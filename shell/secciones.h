@@ -1,8 +1,8 @@
 #pragma once
 // How a window reaches the others. Each section window offers its ways in
 // as member functions of one of these interfaces and enters itself in the
-// table when it is built; callers depend only on this layer, so a wrong
-// name does not compile. A window not built yet, or gone, reads as null.
+// table when it is created; callers depend only on this layer, so a wrong
+// name does not compile. A window not created yet, or gone, reads as null.
 
 #include <QPointer>
 #include <QWidget>
@@ -10,10 +10,21 @@
 class TImageList;
 
 // The work a window did when it was activated: run by whoever shows it.
+// A window may build its widgets the first time it is reached through the
+// table rather than at start-up; Construir does that once, guarded: an
+// error shows the error box and leaves the window as far as it got.
 class EntradaVentana {
 public:
     virtual ~EntradaVentana() = default;
     virtual void FormActivate() {}
+    void Construir();
+    bool Construida() const { return construida_; }
+
+protected:
+    virtual void ConstruirVentana() {}
+
+private:
+    bool construida_ = false;
 };
 
 // The start screen.
@@ -101,8 +112,20 @@ public:
         ventana_ = ventana;
         entradas_ = entradas;
     }
-    I *get() const { return ventana_ ? entradas_ : nullptr; }
-    QWidget *Ventana() const { return ventana_.data(); }
+    // Both build the window's widgets first when it has not done so yet.
+    I *get() const
+    {
+        if (!ventana_ || !entradas_)
+            return nullptr;
+        entradas_->Construir();
+        return entradas_;
+    }
+    QWidget *Ventana() const
+    {
+        if (ventana_ && entradas_)
+            entradas_->Construir();
+        return ventana_.data();
+    }
     explicit operator bool() const { return !ventana_.isNull(); }
 
 private:

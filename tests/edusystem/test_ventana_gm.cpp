@@ -81,6 +81,10 @@ private slots:
                     pasos.push_back(p);
         QVERIFY(CrearVentanas(pasos, nullptr, ventanas_));
         QVERIFY(Form3);
+        // Its widgets come the first time a way in reaches it.
+        QVERIFY(!Form3->Construida());
+        QVERIFY(secciones().GradoMedio.get());
+        QVERIFY(Form3->Construida());
         QVERIFY2(mensajes_.isEmpty(), qPrintable(mensajes_.join(QLatin1Char('\n'))));
     }
 
