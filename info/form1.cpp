@@ -70,6 +70,10 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form1", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Info.Poner(this, this);
+}
+
+void TForm1::ConstruirVentana()
+{
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(15);
     f.setBold(true);
@@ -101,6 +105,13 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     PanelFP->hide();
     LabelFP2 = Colocar<QLabel>(Panelinicio, "LabelFP2", {57, 6, 200, 44});
     LabelFP1 = Colocar<QLabel>(Panelinicio, "LabelFP1", {60, 10, 200, 44});
+    // The FP heading and its shadow, drawn as the grado medio window draws its own.
+    for (QLabel *l : {LabelFP2, LabelFP1}) {
+        QFont fp(QStringLiteral("Comic Sans MS"));
+        fp.setPixelSize(40);
+        fp.setBold(true);
+        l->setFont(fp);
+    }
     LabelFP1->hide();
     LabelFP2->hide();
 
@@ -143,66 +154,66 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
     PanelMapa = FP->Lugares->PanelMapa;
     delete listBarcelona;
     listBarcelona = FP->Lugares->listBarcelona;
+    PonerDatosEnVentana();
 }
 
 void TForm1::FormCreate()
 {
+    CargarDatos();
+    Construir();
+}
+
+void TForm1::CargarDatos()
+{
     Almacen &a = almacen();
+    EstadoInfo &e = estadoInfo();
+    e.ContadorFamilias = 0;
+    e.ModoOtrosEstudios = e.ModoFP = false;
+    a.ModoImprimir = false;
+    e.MasterMostrado = e.TestCualidadesHecho = e.TestGustosHecho = false;
+    SituarVentana(this);
+    setWindowTitle(TituloPrograma());
+    for (int b = 1; b <= 5; ++b)
+        a.NombresRama[b] = a.Textos[514 + b].vista();
+
+    CargarTextosVentana();
+    // The start-up stops after this window when the data are incomplete.
+    if (a.Abortar)
+        return;
+    CompletarTablasVentana();
+    CargarLugaresYRegistros();
+    RecodificarCentros();
+    e.ModoDobles = e.ImprimirDobles = false;
+    a.ModoPoblaciones = false;
+}
+
+void TForm1::PonerDatosEnVentana()
+{
     EstadoInfo &e = estadoInfo();
     e.TopPanelSel = Detalles->PanelSel->y();
     e.TopPanelSelTit = Detalles->PanelSelTit->y();
     e.TopPanelCarSel = Detalles->PanelCarSel->y();
     e.TopListSel = Detalles->ListSel->y();
-    e.ContadorFamilias = 0;
-    e.ModoOtrosEstudios = e.ModoFP = false;
-    a.ModoImprimir = false;
-    e.MasterMostrado = e.TestCualidadesHecho = e.TestGustosHecho = false;
     PrepararMarco(this, {Panelinicio, degradeini, TilIzq, TilDer});
-
-    CargarDatosFormulario();
-    // The start-up stops after this window when the data are incomplete.
-    if (a.Abortar)
-        return;
-
-    CargarLugaresYRegistros();
-    if (a.NumLineasComarcas > 41)
-        for (int k = 42; k <= a.NumLineasComarcas; ++k)
-            listBarcelona->addItem(ATexto(a.NombresComarcas[k]));
-    RecodificarCentros();
-    FP->DatosCargados();
-    e.ModoDobles = e.ImprimirDobles = false;
-    PonerCursoYCentro(LabelAno, LabelAno2);
-    qApp->installEventFilter(this);
-    Detalles->PanelSelTit->clear();
-    a.ModoPoblaciones = false;
-}
-
-void TForm1::CargarDatosFormulario()
-{
-    Almacen &a = almacen();
     Panelinicio->setGeometry(rect());
     Panelinicio->show();
     degradeini->setGeometry(Panelinicio->rect());
     degradeini->lower();
 
-    setWindowTitle(TituloPrograma());
     Universidades->PonerTextos();
     Detalles->PonerTextos();
     LabelFP1->setText(Texto(513));
     LabelFP2->setText(Texto(513));
-    for (int b = 1; b <= 5; ++b)
-        a.NombresRama[b] = a.Textos[514 + b].vista();
     ponerColores();
-
-    CargarTextosVentana();
-
     Arbol->PonerTextos();
     FP->PonerTextos();
     Artes->PonerTextos();
     Cuestionario->PonerTextos();
-    if (a.Abortar)
-        return;
-    CompletarTablasVentana();
+
+    FP->DatosCargados();
+    PonerCursoYCentro(LabelAno, LabelAno2);
+    qApp->installEventFilter(this);
+    Detalles->PanelSelTit->clear();
 }
 
 void TForm1::ponerColores()

@@ -30,8 +30,10 @@ class TForm1 : public QWidget, public EntradasInfo {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *padre = nullptr);
+    // CargarDatos reads the window's files into the store at start-up;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
-    void CargarDatosFormulario();
+    void CargarDatos();
     // Run by the window that shows this one.
     void FormActivate() override;
 
@@ -53,31 +55,33 @@ public:
     // way in shows only its own headings, grids and help.
     void CerrarAreas();
 
-    QWidget *Panelinicio;
-    QLabel *degradeini, *TilIzq, *TilDer, *LabelAno, *LabelAno2;
-    QFrame *payuda;
-    QLabel *LabelAyu[8];
-    QLabel *chica;
-    QTimer *TimerAyuda;
-    AyudaTecleada *Ayuda;
-    QLabel *PanelMapa;
-    QListWidget *listBarcelona;
-    QFrame *PanelFP;
-    QLabel *LabelFP1, *LabelFP2;
+    QWidget *Panelinicio{};
+    QLabel *degradeini{}, *TilIzq{}, *TilDer{}, *LabelAno{}, *LabelAno2{};
+    QFrame *payuda{};
+    QLabel *LabelAyu[8]{};
+    QLabel *chica{};
+    QTimer *TimerAyuda{};
+    AyudaTecleada *Ayuda{};
+    QLabel *PanelMapa{};
+    QListWidget *listBarcelona{};
+    QFrame *PanelFP{};
+    QLabel *LabelFP1{}, *LabelFP2{};
 
-    AreaUniversidades *Universidades;
-    AreaDetallesGrado *Detalles;
-    AreaArbolGrados *Arbol;
-    QListWidget *ListSel;
-    AreaCuestionario *Cuestionario;
-    AreaArtes *Artes;
-    AreaFP *FP;
+    AreaUniversidades *Universidades{};
+    AreaDetallesGrado *Detalles{};
+    AreaArbolGrados *Arbol{};
+    QListWidget *ListSel{};
+    AreaCuestionario *Cuestionario{};
+    AreaArtes *Artes{};
+    AreaFP *FP{};
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerDatosEnVentana();
     void ponerColores();
 };
 

@@ -97,7 +97,8 @@ void TForm7::MapaEstrellasClick()
 {
     Almacen &a = almacen();
     const int r = a.RegionBajoRaton;
-    if (r < 1 || r > 19 || !Form1)
+    // The star map fills the information window's list: nothing without it.
+    if (r < 1 || r > 19 || !Form1 || !Form1->Detalles)
         return;
     a.RegionElegida = r;
     const int k = estadoInfo().LineaCabeceraRegion[r];

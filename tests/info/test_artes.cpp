@@ -58,7 +58,11 @@ void Comunidades()
 }
 
 struct Ventana {
-    Ventana() { Form1 = &f1; }
+    Ventana()
+    {
+        f1.Construir();
+        Form1 = &f1;
+    }
     ~Ventana() { Form1 = nullptr; }
     TForm1 f1;
 };

@@ -65,7 +65,11 @@ QList<int> Orden(std::initializer_list<int> primeros)
 std::string R(const std::string &nombre, const std::string &puntos) { return blancos(9) + Ajustar(nombre, 45) + puntos; }
 
 struct Ventana {
-    Ventana() { Form1 = &f1; }
+    Ventana()
+    {
+        f1.Construir();
+        Form1 = &f1;
+    }
     ~Ventana() { Form1 = nullptr; }
     TForm1 f1;
     AreaCuestionario &c() { return *f1.Cuestionario; }

@@ -55,6 +55,7 @@ private slots:
         MapaPartido();
         TForm1 f1;
         TForm7 f7;
+        f1.Construir();
         Form1 = &f1;
         Form7 = &f7;
         auto fuera = qScopeGuard([] { Form1 = nullptr; Form7 = nullptr; });

@@ -16,6 +16,7 @@
 #include "info/form7.h"
 #include "components/familias_fp.h"
 #include "shell/arranque.h"
+#include "shell/secciones.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/valores_inicio.h"
 #include "startscreen/form0.h"
@@ -155,6 +156,9 @@ private slots:
                 pasos.push_back(p);
         QVERIFY(CrearVentanas(pasos, nullptr, ventanas));
         QVERIFY(Form1);
+        // Its widgets come the first time a way in reaches it.
+        QVERIFY(!Form1->Construida());
+        QVERIFY(secciones().Info.get());
         TForm1 &f = *Form1;
         // A long school name from the settings, sized as the window sizes it.
         const std::string centro = "I.E.S. Nuestra Se\xf1ora de la Almudena de Villanueva";

@@ -53,7 +53,12 @@ void DosGrados()
 }
 
 struct Ventanas {
-    Ventanas() { Form1 = &f1; Form7 = &f7; }
+    Ventanas()
+    {
+        f1.Construir();
+        Form1 = &f1;
+        Form7 = &f7;
+    }
     ~Ventanas() { Form1 = nullptr; Form7 = nullptr; }
     TForm1 f1;
     TForm7 f7;
