@@ -48,7 +48,10 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form2", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Educacion.Poner(this, this);
+}
 
+void TForm2::ConstruirVentana()
+{
     const MarcoVentana marco = ConstruirMarco(this, "PanelItiner", "degradeIti", this);
     PanelItiner = marco.superficie;
     degradeIti = marco.fondo;
@@ -114,6 +117,23 @@ TForm2::TForm2(QWidget *padre) : QWidget(padre)
     Esquema = new AreaEsquema(this);
     Explicacion = new AreaExplicacion(this);
     connect(BotExplica, &QPushButton::clicked, this, Protegido(this, &TForm2::BotExplicaClick));
+
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setCursor(Qt::PointingHandCursor);
+    RellenarFondo(degradeIti, inicio().BmpSuelo);
+    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
+    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    PonerCursoYCentro(LabelAno, LabelAno2);
+
+    PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
+    PanelItiner->setGeometry(rect());
+    degradeIti->setGeometry(PanelItiner->rect());
+    degradeIti->lower();
+    ponerColores();
+    ponerTextos();
+    Cuestionario->ModoCuestionario = false;
+    Cuestionario->CuestionarioAcabado = false;
+    Cuestionario->AvisoRevisar = true;
 }
 
 void TForm2::abrirCuestionario(bool corto)
@@ -130,35 +150,29 @@ void TForm2::abrirCuestionario(bool corto)
 
 void TForm2::FormCreate()
 {
-    Almacen &a = almacen();
-    PrepararMarco(this, {PanelItiner, degradeIti, TilIzq, TilDer});
-    PonerCursoYCentro(LabelAno, LabelAno2);
-
-    CargarDatosEducacion();
-    if (a.Abortar)
-        return;
-    // Without the grado medio places the window still works on what loaded.
-    CargarRegistrosGradoMedio();
-    Cuestionario->ModoCuestionario = false;
-    Cuestionario->CuestionarioAcabado = false;
-    Cuestionario->AvisoRevisar = true;
+    CargarDatos();
+    Construir();
 }
 
-void TForm2::CargarDatosEducacion()
+void TForm2::CargarDatos()
 {
     Almacen &a = almacen();
+    setFixedSize(1024, 768);
+    SituarVentana(this);
+    // A store flag the FP grado medio window reads: reset here, never at the
+    // first opening, which could come after the flag was set.
     a.ModoCuestionarioGM = false;
-    PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
-    PanelItiner->setGeometry(rect());
-    degradeIti->setGeometry(PanelItiner->rect());
-    degradeIti->lower();
-    ponerColores();
-
     CargarFicherosEducacion();
     if (a.Abortar)
         return;
-
     setWindowTitle(TituloPrograma());
+    // Without the grado medio places the window still works on what loaded.
+    CargarRegistrosGradoMedio();
+}
+
+void TForm2::ponerTextos()
+{
+    const Almacen &a = almacen();
     BotItinerarios->setText(Texto(21));
     botCuestio->setText(Texto(52));
     BitAcabarLogse->setText(Texto(82));
@@ -203,7 +217,7 @@ void TForm2::ponerColores()
 
 void TForm2::FormActivate()
 {
-    if (!botCuestio->isHidden())
+    if (botCuestio && !botCuestio->isHidden())
         MostrarAyuda(1);
 }
 
@@ -270,6 +284,8 @@ void TForm2::BitAcabarLogseClick()
 
 void TForm2::FormKeyDown(int tecla)
 {
+    if (!Construida())
+        return;
     if (Esquema->AnimandoEsquema)
         Esquema->AvanzarEsquema();
     if (tecla == Qt::Key_Escape) {
@@ -310,7 +326,7 @@ bool TForm2::eventFilter(QObject *o, QEvent *e)
         else if (o == BotItinerarios || o == BitAcabarLogse)
             PanelMenu2->hide();
     }
-    if (o == degradeIti && e->type() == QEvent::MouseMove)
+    if (o == degradeIti && Cuestionario && e->type() == QEvent::MouseMove)
         Cuestionario->LabelAviso->hide();
     return QWidget::eventFilter(o, e);
 }

@@ -24,8 +24,10 @@ class TForm2 : public QWidget, public EntradasEducacion {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *padre = nullptr);
+    // CargarDatos reads what the window and the later ones need at start-up;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
-    void CargarDatosEducacion();
+    void CargarDatos();
     void FormActivate() override;
 
     // Ways in: door 4 (schema and explanation), door 9 and the assistant
@@ -44,25 +46,27 @@ public:
     // 60 characters, after its print dialog. False when cancelled.
     bool ImprimirListaTexto(const std::vector<std::string> &lineas);
 
-    QWidget *PanelItiner;
-    QLabel *degradeIti, *TilIzq, *TilDer, *LabelAno, *LabelAno2;
-    QFrame *PanelMenu, *PanelMenu2;
-    QPushButton *botCuestio, *BotItinerarios, *BotExplica, *BitAcabarLogse;
-    QPushButton *BotCuestio1, *BotCuestio2, *BotCuestio3;
-    QFrame *payuda;
-    QLabel *LabelAyu[8];
-    QLabel *chica;
-    AyudaTecleada *Ayuda;
-    AreaCuestionarioEstudios *Cuestionario;
-    AreaEsquema *Esquema;
-    AreaExplicacion *Explicacion;
+    QWidget *PanelItiner{};
+    QLabel *degradeIti{}, *TilIzq{}, *TilDer{}, *LabelAno{}, *LabelAno2{};
+    QFrame *PanelMenu{}, *PanelMenu2{};
+    QPushButton *botCuestio{}, *BotItinerarios{}, *BotExplica{}, *BitAcabarLogse{};
+    QPushButton *BotCuestio1{}, *BotCuestio2{}, *BotCuestio3{};
+    QFrame *payuda{};
+    QLabel *LabelAyu[8]{};
+    QLabel *chica{};
+    AyudaTecleada *Ayuda{};
+    AreaCuestionarioEstudios *Cuestionario{};
+    AreaEsquema *Esquema{};
+    AreaExplicacion *Explicacion{};
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void ponerTextos();
     void ponerColores();
     // The full or the short questionnaire from the menu.
     void abrirCuestionario(bool corto);

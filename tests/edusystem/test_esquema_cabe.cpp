@@ -109,6 +109,10 @@ private slots:
                 pasos.push_back(p);
         QVERIFY(CrearVentanas(pasos, nullptr, ventanas));
         QVERIFY(Form2);
+        // Its widgets come the first time a way in reaches it.
+        QVERIFY(!Form2->Construida());
+        QVERIFY(secciones().Educacion.get());
+        QVERIFY(Form2->Construida());
         TForm2 &f = *Form2;
         AreaEsquema &e = *f.Esquema;
         AreaExplicacion &x = *f.Explicacion;

@@ -28,6 +28,7 @@ class Vacia : public QWidget, public EntradaSimple {};
 struct Ventana {
     Ventana()
     {
+        f.Construir();
         DatosEsquema::Informa({"41Artes uno", "41Artes dos", "99Cert", "35Suspende", "30Sel uno", "30Sel dos",
                                "30Sel tres", "30Sel 4", "30Sel 5", "30Sel 6", "30Sel 7", "30Sel 8", "30Sel 9",
                                "23Art"});
