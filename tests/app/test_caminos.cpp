@@ -85,6 +85,8 @@ private slots:
         Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
         QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas_));
         QVERIFY(form0);
+        // The assistant builds its widgets when first reached.
+        QVERIFY(Form5 && !Form5->Construida());
         form0->MostrarInicio();
         QCOMPARE(Visibles(), QStringList{"form0"});
     }
@@ -191,6 +193,7 @@ private slots:
         f->FlechaClick(flecha);
         for (int k = 0; k < MovimientosVuelo; ++k)
             f->TimerVuelaTimer(flecha < 5);
+        QVERIFY(f->Construida());
         f->findChild<QPushButton *>(boton)->click();
         QCOMPARE(Visibles(), abiertas);
         // Back from the section: the assistant again, alone.
