@@ -68,6 +68,10 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form5", QSize(1024, 768), Borde::Ninguno);
     secciones().Asistente.Poner(this, this);
+}
+
+void TForm5::ConstruirVentana()
+{
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(15);
     f.setBold(true);
@@ -94,11 +98,6 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
     Textoinicio = Colocar<QLabel>(Panel9, "Textoinicio", {8, 330, 329, 300});
     Textoinicio->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Textoinicio->setStyleSheet(QStringLiteral("color: navy;"));
-
-    for (auto &l : LabelT)
-        l = nullptr;
-    for (auto &a : Flecha)
-        a = nullptr;
 
     auto lado = [this](bool eso) {
         QFrame *panel = Panel(this, eso ? "PanelEso" : "PanelBachi", {0, 0, 705, 513}, ColorPanelAsistente);
@@ -206,6 +205,10 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
     BotRetroAsis = Boton(this, "BotRetroAsis", {272, 645, 140, 40});
     BotEso = Boton(this, "BotEso", {424, 645, 132, 40});
     BotBachi = Boton(this, "BotBachi", {568, 645, 160, 40});
+    // The window has taken the skin by the time these are built, so they
+    // would not inherit its font.
+    for (QPushButton *b : {BotRetroAsis, BotEso, BotBachi})
+        b->setFont(f);
 
     TimerVuela.setInterval(100);
     TimerVuela2.setInterval(100);
@@ -316,12 +319,26 @@ TForm5::TForm5(QWidget *padre) : QWidget(padre)
                 PanelFP2->show();
                 PanelFP2->raise();
             }));
+    PonerImagenesYTextos();
 }
 
 void TForm5::FormCreate()
 {
+    CargarDatos();
+    Construir();
+}
+
+void TForm5::CargarDatos()
+{
     setFixedSize(1024, 768);
     SituarVentana(this);
+    setWindowTitle(TituloPrograma());
+    TextoActual = 1;
+    IntroPendiente = true;
+}
+
+void TForm5::PonerImagenesYTextos()
+{
     const ValoresInicio &in = inicio();
     RellenarFondo(Fondo, in.BmpSuelo);
     for (QLabel *l : {TiledBitmap8, TiledBitmap2, TiledBitmap1})
@@ -340,8 +357,6 @@ void TForm5::FormCreate()
         p->move((width() - p->width()) / 2, (height() - p->height()) / 2 - 30);
     IzquierdaPanelTexto = Panel1->x();
     AltoPanelTexto = Panel1->height();
-    TextoActual = 1;
-    IntroPendiente = true;
 
     BConsejoAsis->setText(Texto(52));
     BotCerrar->setText(Texto(13));
@@ -378,7 +393,6 @@ void TForm5::FormCreate()
     Flecha[7]->setToolTip(QStringList{BiCar->text(), BFpTitGsAsis->text(), BitiB->text(), CatTitB->text()}.join(
         QLatin1Char('\n')));
     Flecha[8]->setToolTip(BConsejoAsis->text());
-    setWindowTitle(TituloPrograma());
     for (QPushButton *b : findChildren<QPushButton *>())
         b->setStyleSheet(QStringLiteral("color: navy;"));
 }

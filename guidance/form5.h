@@ -34,7 +34,10 @@ class TForm5 : public QWidget, public EntradaSimple {
     Q_OBJECT
 public:
     explicit TForm5(QWidget *padre = nullptr);
+    // CargarDatos sets what start-up needs; FormCreate also builds the
+    // widgets at once.
     void FormCreate();
+    void CargarDatos();
     void FormActivate() override;
 
     void ElegirESO();
@@ -51,21 +54,21 @@ public:
     void TimerMueTexFleTimer(bool eso);
     void TimerVuelaTimer(bool eso);
 
-    QLabel *Fondo;
-    QFrame *PInicio, *PanelEso, *PanelBachi;
-    QLabel *Panel2, *Panel3, *Textoinicio, *L41, *Lb1;
-    QFrame *Panel9, *p4, *Pb, *Panel1, *Panel5;
-    QLabel *TiledBitmap8, *TiledBitmap2, *TiledBitmap1;
-    QLabel *LabelT[8]; // 1..3 ESO, 5..7 Bachillerato
-    QLabel *LabelCentro, *LabelCentroB, *texto4, *TextoBa;
-    FlechaAsistente *Flecha[9]; // 2..4, 6..8
-    QLabel *he, *HeB;
-    QPushButton *BDejar, *BGarantia, *BotDiversi, *Biti, *BtGM, *CatTit, *BcBachi, *BotProfe;
-    QPushButton *BotFP, *BotFP2, *BiCar, *BFpTitGsAsis, *BitiB, *CatTitB, *BConsejoAsis, *BotProfeB;
-    QFrame *PanelDiversifi, *PanelFP2;
-    QListWidget *ListBox1, *ListFP2;
-    QPushButton *BotCerrar, *BotCerrar2;
-    QPushButton *BotRetroAsis, *BotEso, *BotBachi;
+    QLabel *Fondo{};
+    QFrame *PInicio{}, *PanelEso{}, *PanelBachi{};
+    QLabel *Panel2{}, *Panel3{}, *Textoinicio{}, *L41{}, *Lb1{};
+    QFrame *Panel9{}, *p4{}, *Pb{}, *Panel1{}, *Panel5{};
+    QLabel *TiledBitmap8{}, *TiledBitmap2{}, *TiledBitmap1{};
+    QLabel *LabelT[8]{}; // 1..3 ESO, 5..7 Bachillerato
+    QLabel *LabelCentro{}, *LabelCentroB{}, *texto4{}, *TextoBa{};
+    FlechaAsistente *Flecha[9]{}; // 2..4, 6..8
+    QLabel *he{}, *HeB{};
+    QPushButton *BDejar{}, *BGarantia{}, *BotDiversi{}, *Biti{}, *BtGM{}, *CatTit{}, *BcBachi{}, *BotProfe{};
+    QPushButton *BotFP{}, *BotFP2{}, *BiCar{}, *BFpTitGsAsis{}, *BitiB{}, *CatTitB{}, *BConsejoAsis{}, *BotProfeB{};
+    QFrame *PanelDiversifi{}, *PanelFP2{};
+    QListWidget *ListBox1{}, *ListFP2{};
+    QPushButton *BotCerrar{}, *BotCerrar2{};
+    QPushButton *BotRetroAsis{}, *BotEso{}, *BotBachi{};
     QTimer TimerVuela, TimerVuela2, TimerMueTexFleESO, TimerMueTexFleBACHI, TimerMueTexBotBACHI, TimerComienzo;
 
     int FlechaElegida = 9;
@@ -78,9 +81,11 @@ public:
     static constexpr int PasoTexto = 2;
 
 protected:
+    void ConstruirVentana() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerImagenesYTextos();
     void opcion(const std::function<void()> &abrir, bool ocultar = true);
     void elegirLado(bool eso);
 };

@@ -127,6 +127,10 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form6", QSize(1004, 673), Borde::SoloMenu);
     secciones().AccesoUniversidad.Poner(this, this);
+}
+
+void TForm6::ConstruirVentana()
+{
     setFont(Pixeles("Arial", 14));
 
     // Bridges.
@@ -218,13 +222,24 @@ TForm6::TForm6(QWidget *padre) : QWidget(padre)
     connect(ButtonCorte8, &QPushButton::clicked, this, Protegido([this] { ListarNotasCorte(100); }));
     connect(L, &QListWidget::currentRowChanged, this, Protegido(this, &TForm6::LClick));
     connect(ListUnis, &QListWidget::itemDoubleClicked, this, Protegido(this, &TForm6::ListUnisDblClick));
+    PonerTextos();
 }
 
 void TForm6::FormCreate()
 {
+    CargarDatos();
+    Construir();
+}
+
+void TForm6::CargarDatos()
+{
     setFixedSize(1024, 768);
     move(0, 0);
     setWindowTitle(QStringLiteral("Rumbora"));
+}
+
+void TForm6::PonerTextos()
+{
     for (QWidget *p : {PanelFP, PanelCorte, PanelPonderacion, PanelSelectividad})
         p->setGeometry(rect());
     LabelFP->setText(Texto(342) + QLatin1Char('\n') + Texto(343));

@@ -21,7 +21,10 @@ class TForm6 : public QWidget, public EntradasAccesoUniversidad {
     Q_OBJECT
 public:
     explicit TForm6(QWidget *padre = nullptr);
+    // CargarDatos sets what start-up needs; FormCreate also builds the
+    // widgets at once.
     void FormCreate();
+    void CargarDatos();
 
     void MostrarPasarelaFP() override;
     void MostrarSelectividad() override;
@@ -41,26 +44,30 @@ public:
     void ListarPDFs(const QString &carpeta);
     void ListUnisDblClick();
 
-    QWidget *PanelFP, *PanelEjemplo, *PanelCorte, *PanelPonderacion, *PanelPonderacion2, *PanelSelectividad;
-    QLabel *LabelFP, *LabelMal1, *LabelMal2;
-    QListWidget *ListCar, *ListFP;
-    QPushButton *BotFP_Gra, *BotGra_FP, *BotEjemplo, *BotCerrar1, *BotCerrar2;
-    QTextEdit *listEjemploFP;
-    QLabel *LabelCorteSelecti, *LabelSelano, *LabelCorte1, *LabelCorte2, *LabelTotal, *LabelMasde;
-    QPushButton *Buttoncorte6, *Buttoncorte7, *ButtonCorte8, *BotCerrar3;
-    QListWidget *L, *listcalc;
-    QLabel *LabelPondera1, *LabelUni2, *LabelUnis;
-    QPushButton *Botcerrar4;
-    QListWidget *ListUnis;
-    QListWidget *ListSelec;
-    QPushButton *Botcerrar5, *BotEjemplo2, *BotCorte2;
+    QWidget *PanelFP{}, *PanelEjemplo{}, *PanelCorte{}, *PanelPonderacion{}, *PanelPonderacion2{}, *PanelSelectividad{};
+    QLabel *LabelFP{}, *LabelMal1{}, *LabelMal2{};
+    QListWidget *ListCar{}, *ListFP{};
+    QPushButton *BotFP_Gra{}, *BotGra_FP{}, *BotEjemplo{}, *BotCerrar1{}, *BotCerrar2{};
+    QTextEdit *listEjemploFP{};
+    QLabel *LabelCorteSelecti{}, *LabelSelano{}, *LabelCorte1{}, *LabelCorte2{}, *LabelTotal{}, *LabelMasde{};
+    QPushButton *Buttoncorte6{}, *Buttoncorte7{}, *ButtonCorte8{}, *BotCerrar3{};
+    QListWidget *L{}, *listcalc{};
+    QLabel *LabelPondera1{}, *LabelUni2{}, *LabelUnis{};
+    QPushButton *Botcerrar4{};
+    QListWidget *ListUnis{};
+    QListWidget *ListSelec{};
+    QPushButton *Botcerrar5{}, *BotEjemplo2{}, *BotCorte2{};
 
     // FP -> degrees (true) or degrees -> FP.
     bool SentidoFPGrados = true;
     QString CarpetaPDF;
     const std::vector<FilaCorte> &FilasCorte() const { return filasCorte_; }
 
+protected:
+    void ConstruirVentana() override;
+
 private:
+    void PonerTextos();
     void ocultarPaneles(QWidget *menos);
     std::vector<FilaCorte> filasCorte_;
 };

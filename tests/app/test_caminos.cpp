@@ -5,6 +5,7 @@
 
 #include "core/textos.h"
 #include "guidance/form5.h"
+#include "guidance/form6.h"
 #include "guidance/profe.h"
 #include "shell/arranque.h"
 #include "shell/rutinas_ventana.h"
@@ -85,6 +86,9 @@ private slots:
         Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
         QVERIFY(CrearVentanas(PasosCreacion(), nullptr, ventanas_));
         QVERIFY(form0);
+        // The assistant and the university-access window build their widgets when first reached.
+        QVERIFY(Form5 && !Form5->Construida());
+        QVERIFY(Form6 && !Form6->Construida());
         form0->MostrarInicio();
         QCOMPARE(Visibles(), QStringList{"form0"});
     }
@@ -191,8 +195,10 @@ private slots:
         f->FlechaClick(flecha);
         for (int k = 0; k < MovimientosVuelo; ++k)
             f->TimerVuelaTimer(flecha < 5);
+        QVERIFY(f->Construida());
         f->findChild<QPushButton *>(boton)->click();
         QCOMPARE(Visibles(), abiertas);
+        QVERIFY(!abiertas.contains(QStringLiteral("Form6")) || Form6->Construida());
         // Back from the section: the assistant again, alone.
         Salir(Ventana(abiertas.last()));
         QCOMPARE(Visibles(), QStringList{"Form5"});

@@ -7,6 +7,7 @@
 #include "guidance/form5.h"
 #include "shell/lista_imagenes.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -225,6 +226,21 @@ private slots:
             QCOMPARE(v.value()->isVisible(), v.key() == visible);
         // Back from the schema's link once: the next way out goes on as usual.
         QCOMPARE(almacen().DesdeContextual, contextual && asistente);
+    }
+
+    void botonesConLaLetraDeLaVentana()
+    {
+        // Built the first time it is shown, after the window took the skin.
+        CarpetaPrueba c;
+        Captions();
+        qApp->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
+        TForm5 f;
+        f.CargarDatos();
+        QCoreApplication::processEvents();
+        f.Construir();
+        for (QPushButton *b : {f.BotRetroAsis, f.BotEso, f.BotBachi})
+            QCOMPARE(b->font().family(), f.font().family());
+        qApp->setStyleSheet(QString());
     }
 
     void paneles()
