@@ -13,6 +13,7 @@
 #include "shell/ventana.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -43,8 +44,15 @@ TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Certifica", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Certificados.Poner(this, this);
-    setFont(Pixeles("Times New Roman", 15, true));
+    // Polished only once its controls exist: under the skin, controls made
+    // inside a window already polished take the application's font and
+    // colours rather than the window's.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+}
 
+void TCertifica::ConstruirVentana()
+{
+    setFont(Pixeles("Times New Roman", 15, true));
     degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
     TilIzq = Colocar<QLabel>(this, "TilIzq", {0, 0, 23, 768});
     TilDer = Colocar<QLabel>(this, "TilDer", {1001, 0, 23, 768});
@@ -102,19 +110,33 @@ TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
     connect(BotRetrocederFP, &QPushButton::clicked, this, Protegido(this, &TCertifica::BotRetrocederFPClick));
     connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TCertifica::BotImprimirClick));
     connect(BotInternet, &QPushButton::clicked, this, Protegido(this, &TCertifica::BotInternetMouseUp));
+    PonerTextosYColores();
 }
 
 void TCertifica::FormCreate()
 {
+    CargarDatos();
+    Construir();
+}
+
+void TCertifica::CargarDatos()
+{
     Almacen &a = almacen();
     SituarVentana(this);
-    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
     CargarLineas(NombreEdicion("certifica"), a.LineasCertificados, a.NumLineasCertificados, a.AnchoLineaFP);
     CargarLineas90(NombreEdicion("certificaH"), a.LineasCertificadosH, a.NumLineasCertificadosH);
     if (a.Abortar)
         return;
+    // The catalogue reads the list without its groups.
+    QuitarGruposCertificados(Datos);
+    setWindowTitle(TituloPrograma());
+}
+
+void TCertifica::PonerTextosYColores()
+{
+    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
+    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
+    RellenarFondo(TilDer, inicio().BmpMarcoDer);
 
     LabelTit1->setText(Texto(577));
     LabelTit2->setText(Texto(578));
@@ -126,7 +148,6 @@ void TCertifica::FormCreate()
     BotRetrocederFP->setText(Texto(82));
     BotImprimir->setText(Texto(36));
 
-    QuitarGruposCertificados(Datos);
     ListSelFp->clear();
     for (int g = 1; g <= 9; ++g)
         ListSelFp->addItem(Q(QuitaBlancos(Datos.NombresGrupoCert[g].vista())));
@@ -142,7 +163,6 @@ void TCertifica::FormCreate()
                        static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(PanelResul),
                        static_cast<QWidget *>(PanelAyuda)})
         Pintar(w, v.ColorFondoPanel);
-    setWindowTitle(TituloPrograma());
 }
 
 void TCertifica::FormActivate()

@@ -20,17 +20,20 @@ class TCertifica : public QWidget, public EntradaSimple {
     Q_OBJECT
 public:
     explicit TCertifica(QWidget *padre = nullptr);
+    // CargarDatos reads the lists at start-up and trims the shared one;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
+    void CargarDatos();
     void FormActivate() override;
 
-    QLabel *degradeMapa2, *TilIzq, *TilDer;
-    QFrame *PanelSelTit0, *PanelSelTit1, *PanelSelTit2, *PanelResul, *PanelAyuda;
-    QLabel *LabelTit1, *LabelTit2, *LabelTit3;
-    QListWidget *ListSelFp, *ListTitFP, *ListFPExpli;
-    QLabel *LabelTitulo, *LabelReq, *LabelRequisitos, *LabelHor, *LabelHoras, *LabelDes;
-    QPushButton *BotRetrocederFP, *BotImprimir, *BotInternet;
-    QLabel *chica, *LabelAyu[7];
-    QTimer *TimerAyuda, *TimerAyu;
+    QLabel *degradeMapa2{}, *TilIzq{}, *TilDer{};
+    QFrame *PanelSelTit0{}, *PanelSelTit1{}, *PanelSelTit2{}, *PanelResul{}, *PanelAyuda{};
+    QLabel *LabelTit1{}, *LabelTit2{}, *LabelTit3{};
+    QListWidget *ListSelFp{}, *ListTitFP{}, *ListFPExpli{};
+    QLabel *LabelTitulo{}, *LabelReq{}, *LabelRequisitos{}, *LabelHor{}, *LabelHoras{}, *LabelDes{};
+    QPushButton *BotRetrocederFP{}, *BotImprimir{}, *BotInternet{};
+    QLabel *chica{}, *LabelAyu[7]{};
+    QTimer *TimerAyuda{}, *TimerAyu{};
 
     DatosCertificados Datos;
     std::vector<EntradaCert> CabecerasCert, OcupacionesCert;
@@ -48,10 +51,12 @@ public:
     void TimerAyuTimer();
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerTextosYColores();
     void mostrarOcupaciones(int fila);
     void salir();
     bool saliendo_ = false;

@@ -61,8 +61,15 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FIniPro", QSize(1024, 768), Borde::SinIconos);
     secciones().Pcpi.Poner(this, this);
-    setFont(Pixeles("Times New Roman", 15, true));
+    // Polished only once its controls exist: under the skin, controls made
+    // inside a window already polished take the application's font and
+    // colours rather than the window's.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+}
 
+void TFIniPro::ConstruirVentana()
+{
+    setFont(Pixeles("Times New Roman", 15, true));
     degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
     degradeMapa2->setMouseTracking(true);
     degradeMapa2->installEventFilter(this);
@@ -145,11 +152,18 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
     connect(BotImprimir, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotImprimirClick));
     connect(BotLug, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotLugClick));
     connect(BotRetrocederFP, &QPushButton::clicked, this, Protegido(this, &TFIniPro::BotRetrocederFPClick));
+    PonerTextosYColores();
 }
 
 TFIniPro::~TFIniPro() { PonerLU2Propio(nullptr); }
 
 void TFIniPro::FormCreate()
+{
+    CargarDatos();
+    Construir();
+}
+
+void TFIniPro::CargarDatos()
 {
     Almacen &a = almacen();
     SituarVentana(this);
@@ -165,13 +179,19 @@ void TFIniPro::FormCreate()
     if (a.Abortar)
         return;
     CargarDatLugIP("datlugip");
+    setWindowTitle(TituloPrograma());
+    FilaGrupoIP = 0;
+    a.ContadorParpadeo = 0;
+    RellenarCodigosZona();
+}
 
+void TFIniPro::PonerTextosYColores()
+{
     Lugares->PonerImagenes(inicio().BmpMapa, {}, {});
     RellenarFondo(degradeMapa2, inicio().BmpSuelo);
     RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
     RellenarFondo(TilDer, inicio().BmpMarcoDer);
 
-    setWindowTitle(TituloPrograma());
     LabelAno->setText(Texto(175) + QStringLiteral("  2010-2011"));
     BotRequisitos->setText(Texto(29));
     BotAsig->setText(Texto(30));
@@ -185,7 +205,6 @@ void TFIniPro::FormCreate()
     ListSelFp->clear();
     for (int g = 1; g <= 9; ++g)
         ListSelFp->addItem(Q(QuitaBlancos(Datos.NombresGrupoIP[g].vista())));
-    FilaGrupoIP = 0;
 
     const ValoresInicio &v = inicio();
     for (QWidget *w : {static_cast<QWidget *>(ListFPExpli), static_cast<QWidget *>(ListSelFp),
@@ -198,8 +217,6 @@ void TFIniPro::FormCreate()
                        static_cast<QWidget *>(PanelSelTit0)})
         Pintar(w, fondoTitulo, letraTitulo);
     Pintar(LabelAyu0, {}, letraTitulo);
-    a.ContadorParpadeo = 0;
-    RellenarCodigosZona();
 }
 
 void TFIniPro::EntrarTitulos()

@@ -22,21 +22,24 @@ class TFIniPro : public QWidget, public EntradasPcpi, public AnfitrionLugares {
 public:
     explicit TFIniPro(QWidget *padre = nullptr);
     ~TFIniPro() override;
+    // CargarDatos reads the lists at start-up and trims the shared one;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
+    void CargarDatos();
     void FormActivate() override;
     // The door, the assistant and the schema's link open the group list.
     void EntrarTitulos() override;
 
-    QLabel *degradeMapa2, *TilIzq, *TilDer, *LabelFPIp1, *LabelAno;
-    QFrame *PanelSelTit0;
-    QLabel *LabelAyu0;
-    QListWidget *ListSelFp, *ListTitFP, *ListFPExpli, *Listsel;
-    QLabel *PanelCarSel, *PanelSelTit;
-    QPushButton *BotRequisitos, *BotAsig, *BotTra, *BotImprimir, *BotLug, *BotRetrocederFP;
-    QFrame *PanelAyuda;
-    QLabel *chica, *LabelAyu[7];
-    QTimer *TimerParpadeo, *TimerAyuda, *TimerAyu;
-    NavegadorLugares *Lugares;
+    QLabel *degradeMapa2{}, *TilIzq{}, *TilDer{}, *LabelFPIp1{}, *LabelAno{};
+    QFrame *PanelSelTit0{};
+    QLabel *LabelAyu0{};
+    QListWidget *ListSelFp{}, *ListTitFP{}, *ListFPExpli{}, *Listsel{};
+    QLabel *PanelCarSel{}, *PanelSelTit{};
+    QPushButton *BotRequisitos{}, *BotAsig{}, *BotTra{}, *BotImprimir{}, *BotLug{}, *BotRetrocederFP{};
+    QFrame *PanelAyuda{};
+    QLabel *chica{}, *LabelAyu[7]{};
+    QTimer *TimerParpadeo{}, *TimerAyuda{}, *TimerAyu{};
+    NavegadorLugares *Lugares{};
 
     DatosPcpi Datos;
     std::vector<EntradaPcpi> TitulosGrupoIP;
@@ -67,10 +70,12 @@ public:
     void MostrarInforme(int) override {}
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerTextosYColores();
     void accion(AccionPcpi a);
     void salir();
     TTablaLineas lu2_;

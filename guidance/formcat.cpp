@@ -12,6 +12,7 @@
 #include "shell/ventana.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -38,8 +39,15 @@ TFormCat::TFormCat(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FormCat", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Catalogo.Poner(this, this);
-    setFont(Pixeles("Times New Roman", 15, true));
+    // Polished only once its controls exist: under the skin, controls made
+    // inside a window already polished take the application's font and
+    // colours rather than the window's.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+}
 
+void TFormCat::ConstruirVentana()
+{
+    setFont(Pixeles("Times New Roman", 15, true));
     degradeMapa2 = Colocar<QLabel>(this, "degradeMapa2", {0, 0, 1024, 768});
     degradeMapa2->installEventFilter(this);
     TilIzq = Colocar<QLabel>(this, "TilIzq", {0, 0, 23, 768});
@@ -88,12 +96,29 @@ TFormCat::TFormCat(QWidget *padre) : QWidget(padre)
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(50);
     connect(TimerAyu, &QTimer::timeout, this, Protegido(this, &TFormCat::TimerAyuTimer));
+    PonerTextosYColores();
 }
 
 void TFormCat::FormCreate()
 {
+    CargarDatos();
+    Construir();
+}
+
+void TFormCat::CargarDatos()
+{
     Almacen &a = almacen();
     SituarVentana(this);
+    setWindowTitle(TituloPrograma());
+    CargarGradoMedioSiFalta();
+    if (a.Abortar)
+        return;
+    CargarInformaSiFalta();
+}
+
+void TFormCat::PonerTextosYColores()
+{
+    const Almacen &a = almacen();
     ListSel->move(ListFam->geometry().right() + 11, ListSel->y());
     QFont detalle = ListSel->font();
     detalle.setPointSize(a.AjusteFuente + 10);
@@ -124,12 +149,7 @@ void TFormCat::FormCreate()
     LabelFami->setText(Texto(575));
     BotImprimir->setText(Texto(36));
     BotRetroceder->setText(Texto(82));
-    setWindowTitle(TituloPrograma());
 
-    CargarGradoMedioSiFalta();
-    if (a.Abortar)
-        return;
-    CargarInformaSiFalta();
     ListFam->clear();
     for (int i = 1; i <= std::min(a.NumLineasFamilias, 26); ++i)
         ListFam->addItem(Q(QuitaBlancos(Copia(a.LineasFamilias[i].vista(), 2, a.AnchoLinea))));

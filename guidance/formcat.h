@@ -20,16 +20,19 @@ class TFormCat : public QWidget, public EntradaSimple {
     Q_OBJECT
 public:
     explicit TFormCat(QWidget *padre = nullptr);
+    // CargarDatos reads the lists the catalogue needs at start-up;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
+    void CargarDatos();
     void FormActivate() override;
 
-    QLabel *degradeMapa2, *TilIzq, *TilDer, *LabelFami, *LabelAyu0;
-    QListWidget *ListFam;
-    QLabel *Label[5];
-    QListWidget *ListCat[5];
-    QTextEdit *ListSel;
-    QPushButton *botcerrar, *BotImprimir, *BotRetroceder;
-    QTimer *TimerAyu;
+    QLabel *degradeMapa2{}, *TilIzq{}, *TilDer{}, *LabelFami{}, *LabelAyu0{};
+    QListWidget *ListFam{};
+    QLabel *Label[5]{};
+    QListWidget *ListCat[5]{};
+    QTextEdit *ListSel{};
+    QPushButton *botcerrar{}, *BotImprimir{}, *BotRetroceder{};
+    QTimer *TimerAyu{};
 
     // The chosen family's code ('\0' before any) and its lists.
     char FamiliaCatalogo = '\0';
@@ -44,10 +47,12 @@ public:
     void TimerAyuTimer();
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerTextosYColores();
     void salir();
     bool saliendo_ = false;
 };

@@ -17,6 +17,7 @@
 #include "shell/ventana.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -135,7 +136,15 @@ PreguntaSalidaProfe InstalarPreguntaSalidaProfe(PreguntaSalidaProfe p)
 Tprofe::Tprofe(QWidget *padre) : QWidget(padre), d_(std::make_unique<DatosProfesiones>())
 {
     DisenarVentana(this, "profe", QSize(1024, 768), Borde::MenuYMinimizar);
+    secciones().Profesiones.Poner(this, this);
+    // Polished only once its controls exist: under the skin, controls made
+    // inside a window already polished take the application's font and
+    // colours rather than the window's.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+}
 
+void Tprofe::ConstruirVentana()
+{
     degradeMapa2 = new QLabel(this);
     degradeMapa2->setObjectName(QStringLiteral("degradeMapa2"));
     degradeMapa2->setGeometry(0, 0, 1024, 768);
@@ -246,13 +255,40 @@ Tprofe::Tprofe(QWidget *padre) : QWidget(padre), d_(std::make_unique<DatosProfes
     connect(TimerFrase, &QTimer::timeout, this, Protegido(this, &Tprofe::TimerFraseTimer));
     connect(TimerAyu0, &QTimer::timeout, this, Protegido(this, &Tprofe::TimerAyu0Timer));
     connect(TimerAyu, &QTimer::timeout, this, Protegido(this, &Tprofe::TimerAyuTimer));
-
-    secciones().Profesiones.Poner(this, this);
+    arribaFrase_ = PanelFrase->y();
+    altoFrase_ = PanelFrase->height();
+    PonerTextosYColores();
 }
 
 Tprofe::~Tprofe() = default;
 
 void Tprofe::FormCreate()
+{
+    // Built first: without its files the window still opens, empty.
+    Construir();
+    CargarDatos();
+}
+
+void Tprofe::CargarDatos()
+{
+    setWindowTitle(TituloPrograma());
+
+    Almacen &a = almacen();
+    DatosProfesiones &d = *d_;
+    CargarFrases(d, NombreEdicion("FRACORTAS"), d.NumFrasesCortas, TipoFrases::Cortas);
+    CargarFrases(d, NombreEdicion("FRALARGAS"), d.NumFrasesLargas, TipoFrases::Largas);
+    CargarFrases(d, NombreEdicion("ACTIVIDA"), a.NumLineasActividades, TipoFrases::Actividades);
+    CargarProfesiones(d, NombreEdicion("profesio"), a.NumProfesiones);
+    CargarGradoMedioSiFalta();
+    IndexarEstudiosPorProfesion(d);
+
+    elegidas_.assign(MaxPaginas + 1, {});
+    paginas_.NumPaginas = 1;
+    eleccionFinal_ = false;
+    salirHaciaTitulos_ = false;
+}
+
+void Tprofe::PonerTextosYColores()
 {
     const ValoresInicio &v = inicio();
     RellenarFondo(degradeMapa2, v.BmpSuelo);
@@ -279,23 +315,6 @@ void Tprofe::FormCreate()
     // The skin paints text boxes white.
     ListTit->setStyleSheet(QStringLiteral("QTextEdit { background: %1; }").arg(v.ColorFondoClaro.name()));
     Colorear(ListResProf, v.ColorFondoClaro);
-    setWindowTitle(TituloPrograma());
-
-    Almacen &a = almacen();
-    DatosProfesiones &d = *d_;
-    CargarFrases(d, NombreEdicion("FRACORTAS"), d.NumFrasesCortas, TipoFrases::Cortas);
-    CargarFrases(d, NombreEdicion("FRALARGAS"), d.NumFrasesLargas, TipoFrases::Largas);
-    CargarFrases(d, NombreEdicion("ACTIVIDA"), a.NumLineasActividades, TipoFrases::Actividades);
-    CargarProfesiones(d, NombreEdicion("profesio"), a.NumProfesiones);
-    CargarGradoMedioSiFalta();
-    IndexarEstudiosPorProfesion(d);
-
-    arribaFrase_ = PanelFrase->y();
-    altoFrase_ = PanelFrase->height();
-    elegidas_.assign(MaxPaginas + 1, {});
-    paginas_.NumPaginas = 1;
-    eleccionFinal_ = false;
-    salirHaciaTitulos_ = false;
 }
 
 void Tprofe::BotCuestioClick()

@@ -28,23 +28,26 @@ class Tprofe : public QWidget, public EntradasProfesiones {
 public:
     explicit Tprofe(QWidget *padre = nullptr);
     ~Tprofe() override;
+    // CargarDatos reads the sentences and professions at start-up;
+    // FormCreate also builds the widgets at once.
     void FormCreate();
+    void CargarDatos();
 
     // Resets the questionnaire and shows its introduction.
     void BotCuestioClick() override;
 
-    QLabel *degradeMapa2, *TilIzq, *TilDer;
-    QListWidget *ListCues, *ListSel;
-    QFrame *PanelFrase, *PanelSelTit0;
-    QLabel *LabelFrase0, *LabelFrase, *LabelTit0;
-    QPushButton *BotSi, *BotNo, *BotFraRet, *BotFraSig;
-    QTimer *TimerFrase, *TimerAyu0, *TimerAyu;
+    QLabel *degradeMapa2{}, *TilIzq{}, *TilDer{};
+    QListWidget *ListCues{}, *ListSel{};
+    QFrame *PanelFrase{}, *PanelSelTit0{};
+    QLabel *LabelFrase0{}, *LabelFrase{}, *LabelTit0{};
+    QPushButton *BotSi{}, *BotNo{}, *BotFraRet{}, *BotFraSig{};
+    QTimer *TimerFrase{}, *TimerAyu0{}, *TimerAyu{};
 
-    QFrame *PanelResul;
-    QLabel *LabelTitulo, *LabelTit1, *Labeltit2, *LabelTit3, *LabelActi, *LabelTitExpli;
-    QListWidget *ListResulProf, *ListResulAct, *ListResProf;
-    QTextEdit *ListTit;
-    QPushButton *BotImp, *BotAcabar;
+    QFrame *PanelResul{};
+    QLabel *LabelTitulo{}, *LabelTit1{}, *Labeltit2{}, *LabelTit3{}, *LabelActi{}, *LabelTitExpli{};
+    QListWidget *ListResulProf{}, *ListResulAct{}, *ListResProf{};
+    QTextEdit *ListTit{};
+    QPushButton *BotImp{}, *BotAcabar{};
 
     void botSiClick() { PasarFrase(true); }
     void BotNoClick() { PasarFrase(false); }
@@ -73,10 +76,12 @@ public:
     const std::vector<int> &Profesiones() const { return profesiones_; }
 
 protected:
+    void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void PonerTextosYColores();
     void PasarFrase(bool si);
     void PrepararFrasesCortas();
     void CambiarPagina();

@@ -32,6 +32,8 @@ private slots:
         QCOMPARE(a.LineasFPIP[1][2], '-');
         QCOMPARE(a.LineasCertificados[1][2], '-');
         QVERIFY(FormCat);
+        QVERIFY(!FormCat->Construida());
+        QVERIFY(secciones().Catalogo.get());
         // Family "2": its first PCPI programme, not the group "264".
         FormCat->ListFamClick(1);
         QVERIFY(FormCat->ListCat[3]->count() > 0);

@@ -9,6 +9,7 @@
 #include "shell/impresion.h"
 #include "tests/comun/pdf_prueba.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -36,12 +37,21 @@ private slots:
 
     void creacion()
     {
+        qApp->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
         TCertifica v;
-        v.FormCreate();
+        v.CargarDatos();
+        QCoreApplication::processEvents();
         QVERIFY(!almacen().Abortar);
         QCOMPARE(QuitaBlancos(almacen().LineasCertificados[1].vista()), std::string("2-Administraci\xf3n y Gesti\xf3n"));
         QCOMPARE(almacen().LineasCertificadosH[1][1], '-');
+        // The widgets come with the first way in.
+        QVERIFY(!v.Construida());
+        QVERIFY(secciones().Certificados.get());
+        QVERIFY(v.Construida());
         QCOMPARE(v.ListSelFp->count(), 9);
+        // Built late under the skin, still in the window's letter.
+        QCOMPARE(v.ListSelFp->font(), v.font());
+        qApp->setStyleSheet(QString());
         // Nothing to print before occupations are listed.
         QVERIFY(v.BotImprimir->isHidden());
     }

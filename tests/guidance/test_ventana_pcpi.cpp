@@ -8,6 +8,7 @@
 #include "shell/impresion.h"
 #include "tests/comun/pdf_prueba.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -51,16 +52,24 @@ class PruebaVentanaPcpi : public QObject {
 private slots:
     void init() { CARGAR_CONJUNTO_GUIA(false); }
 
-    // After creation line 1 of the list is a family heading and the nine
-    // groups fill the group list.
+    // After creation line 1 of the list is a family heading; the nine
+    // groups fill the group list once a way in builds the window, in the
+    // window's letter even under the skin.
     void creacion()
     {
+        qApp->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
         TFIniPro v;
-        v.FormCreate();
+        v.CargarDatos();
         QVERIFY(!almacen().Abortar);
         QCOMPARE(almacen().LineasFPIP[1][2], '-');
-        QCOMPARE(v.ListSelFp->count(), 9);
         QCOMPARE(v.Datos.CodigosGrupoIP[9][1], '0');
+        QCoreApplication::processEvents();
+        QVERIFY(!v.Construida());
+        QVERIFY(secciones().Pcpi.get());
+        QVERIFY(v.Construida());
+        QCOMPARE(v.ListSelFp->count(), 9);
+        QCOMPARE(v.ListSelFp->font(), v.font());
+        qApp->setStyleSheet(QString());
     }
 
     void tituloAlMapaEImpreso()

@@ -129,15 +129,18 @@ private slots:
             QSKIP("RUMBORA_CARPETA is not set");
     }
 
-    // A missing file is the error box at creation; the window still opens
-    // and leads nowhere without sentences.
+    // A missing file is the error box at start-up; the window is built on
+    // the first way in all the same and leads nowhere without sentences.
     void sinFicheros()
     {
         CarpetaPrueba c;
         Tprofe v;
-        QVERIFY(!EjecutarProtegido([&] { v.FormCreate(); }));
+        QVERIFY(!EjecutarProtegido([&] { v.CargarDatos(); }));
         QCOMPARE(c.errores.size(), 1);
         QVERIFY2(c.errores.first().contains(QStringLiteral("FRACORTAS")), qPrintable(c.errores.first()));
+        QVERIFY(!v.Construida());
+        QVERIFY(secciones().Profesiones.get());
+        QVERIFY(v.Construida());
         v.BotCuestioClick();
         v.botSiClick();
         v.BotFraSigClick();
