@@ -44,10 +44,6 @@ TCertifica::TCertifica(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Certifica", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Certificados.Poner(this, this);
-    // Polished only once its controls exist: under the skin, controls made
-    // inside a window already polished take the application's font and
-    // colours rather than the window's.
-    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
 }
 
 void TCertifica::ConstruirVentana()

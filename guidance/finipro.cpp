@@ -61,10 +61,6 @@ TFIniPro::TFIniPro(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FIniPro", QSize(1024, 768), Borde::SinIconos);
     secciones().Pcpi.Poner(this, this);
-    // Polished only once its controls exist: under the skin, controls made
-    // inside a window already polished take the application's font and
-    // colours rather than the window's.
-    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
 }
 
 void TFIniPro::ConstruirVentana()

@@ -39,10 +39,6 @@ TFormCat::TFormCat(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "FormCat", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Catalogo.Poner(this, this);
-    // Polished only once its controls exist: under the skin, controls made
-    // inside a window already polished take the application's font and
-    // colours rather than the window's.
-    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
 }
 
 void TFormCat::ConstruirVentana()

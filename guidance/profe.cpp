@@ -137,10 +137,6 @@ Tprofe::Tprofe(QWidget *padre) : QWidget(padre), d_(std::make_unique<DatosProfes
 {
     DisenarVentana(this, "profe", QSize(1024, 768), Borde::MenuYMinimizar);
     secciones().Profesiones.Poner(this, this);
-    // Polished only once its controls exist: under the skin, controls made
-    // inside a window already polished take the application's font and
-    // colours rather than the window's.
-    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
 }
 
 void Tprofe::ConstruirVentana()

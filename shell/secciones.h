@@ -4,6 +4,7 @@
 // table when it is created; callers depend only on this layer, so a wrong
 // name does not compile. A window not created yet, or gone, reads as null.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -111,6 +112,11 @@ public:
     {
         ventana_ = ventana;
         entradas_ = entradas;
+        // Polished when shown, once its controls exist: controls made inside
+        // a window already polished under the skin take the application's
+        // font and colours rather than the window's.
+        if (ventana)
+            QCoreApplication::removePostedEvents(ventana, QEvent::PolishRequest);
     }
     // Both build the window's widgets first when it has not done so yet.
     I *get() const
