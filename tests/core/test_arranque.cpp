@@ -3,6 +3,7 @@
 #include "shell/arranque.h"
 #include "shell/bienvenida.h"
 #include "shell/dialogo.h"
+#include "shell/secciones.h"
 #include "shell/valores_inicio.h"
 #include "fixture.h"
 #include "tests/comun/sustituto.h"
@@ -56,6 +57,25 @@ public:
     }
 };
 QPointer<Lanza> lanza;
+
+// A window that reads its data at start-up and builds its widgets late; the
+// build fails halfway.
+class Tardia : public QWidget, public EntradaSimple {
+public:
+    Tardia() { secciones().Catalogo.Poner(this, this); }
+    void CargarDatos() { ++datos; }
+    int datos = 0, construcciones = 0;
+    QLabel *rotulo = nullptr;
+
+protected:
+    void ConstruirVentana() override
+    {
+        ++construcciones;
+        rotulo = new QLabel(this);
+        throw ErrorRango();
+    }
+};
+QPointer<Tardia> tardia;
 
 } // namespace
 
@@ -111,6 +131,26 @@ private slots:
         QCOMPARE(ventanas[0].get(), static_cast<QWidget *>(lanza.data()));
         QCOMPARE(lanza->objectName(), QStringLiteral("antes"));
         QCOMPARE(r.creadas, QStringList{QStringLiteral("Otra")});
+    }
+
+    void construccionTardia()
+    {
+        CarpetaPrueba carpeta;
+        std::vector<PasoCreacion> pasos = {{"Tardia", -1, false, Creador(tardia)}};
+        std::vector<std::unique_ptr<QWidget>> ventanas;
+        QVERIFY(CrearVentanas(pasos, nullptr, ventanas));
+        QCOMPARE(tardia->datos, 1);
+        QCOMPARE(tardia->construcciones, 0);
+        QVERIFY(!tardia->rotulo);
+        // The first way in builds it; a failing build shows its error once and
+        // leaves the window as far as it got, never built twice.
+        QVERIFY(secciones().Catalogo.get());
+        QVERIFY(secciones().Catalogo.Ventana());
+        QCOMPARE(tardia->construcciones, 1);
+        QVERIFY(tardia->rotulo);
+        QCOMPARE(carpeta.errores.size(), 1);
+        ventanas.clear();
+        QVERIFY(!secciones().Catalogo);
     }
 
     void ventanasReales_data()
