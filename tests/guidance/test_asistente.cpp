@@ -6,6 +6,7 @@
 
 #include "guidance/form5.h"
 #include "shell/lista_imagenes.h"
+#include "tests/comun/piel_prueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -233,14 +234,13 @@ private slots:
         // Built the first time it is shown, after the window took the skin.
         CarpetaPrueba c;
         Captions();
-        qApp->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
+        PielPrueba piel;
         TForm5 f;
         f.CargarDatos();
         QCoreApplication::processEvents();
         f.Construir();
         for (QPushButton *b : {f.BotRetroAsis, f.BotEso, f.BotBachi})
             QCOMPARE(b->font().family(), f.font().family());
-        qApp->setStyleSheet(QString());
     }
 
     void paneles()

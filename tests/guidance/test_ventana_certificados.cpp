@@ -7,6 +7,7 @@
 #include "guidance/comun_guia.h"
 #include "platform/web.h"
 #include "shell/impresion.h"
+#include "tests/comun/piel_prueba.h"
 #include "tests/comun/pdf_prueba.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ private slots:
 
     void creacion()
     {
-        qApp->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
+        PielPrueba piel;
         TCertifica v;
         v.CargarDatos();
         QCoreApplication::processEvents();
@@ -51,7 +52,6 @@ private slots:
         QCOMPARE(v.ListSelFp->count(), 9);
         // Built late under the skin, still in the window's letter.
         QCOMPARE(v.ListSelFp->font(), v.font());
-        qApp->setStyleSheet(QString());
         // Nothing to print before occupations are listed.
         QVERIFY(v.BotImprimir->isHidden());
     }

@@ -6,6 +6,7 @@
 #include "guidance/comun_guia.h"
 #include "guidance/finipro.h"
 #include "shell/impresion.h"
+#include "tests/comun/piel_prueba.h"
 #include "tests/comun/pdf_prueba.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ private slots:
     // window's letter even under the skin.
     void creacion()
     {
-        qApp->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; }"));
+        PielPrueba piel;
         TFIniPro v;
         v.CargarDatos();
         QVERIFY(!almacen().Abortar);
@@ -69,7 +70,6 @@ private slots:
         QVERIFY(v.Construida());
         QCOMPARE(v.ListSelFp->count(), 9);
         QCOMPARE(v.ListSelFp->font(), v.font());
-        qApp->setStyleSheet(QString());
     }
 
     void tituloAlMapaEImpreso()
