@@ -174,8 +174,10 @@ void TForm5::ConstruirVentana()
     CatTit = boton(PanelEso, "CatTit", 528, 264);
     BcBachi = boton(PanelEso, "BcBachi", 528, 384);
     BotProfe = boton(PanelEso, "BotProfe", 528, 432);
-    BotFP = boton(PanelBachi, "BotFP", 528, 48);
-    BotFP2 = boton(PanelBachi, "BotFP2", 528, 88);
+    // Wider, between the arrow and the panel's edge: "de FP_GS a Universidad"
+    // does not fit the options' width.
+    BotFP = BotonOculto(PanelBachi, "BotFP", {506, 48, 196, 34});
+    BotFP2 = BotonOculto(PanelBachi, "BotFP2", {506, 88, 196, 34});
     BiCar = boton(PanelBachi, "BiCar", 528, 176);
     BFpTitGsAsis = boton(PanelBachi, "BFpTitGsAsis", 528, 216);
     BitiB = boton(PanelBachi, "BitiB", 528, 256);

@@ -196,7 +196,11 @@ private slots:
         for (int k = 0; k < MovimientosVuelo; ++k)
             f->TimerVuelaTimer(flecha < 5);
         QVERIFY(f->Construida());
-        f->findChild<QPushButton *>(boton)->click();
+        QPushButton *opcion = f->findChild<QPushButton *>(boton);
+        // Its caption reads whole.
+        opcion->ensurePolished();
+        QVERIFY2(opcion->sizeHint().width() <= opcion->width(), qPrintable(opcion->text()));
+        opcion->click();
         QCOMPARE(Visibles(), abiertas);
         QVERIFY(!abiertas.contains(QStringLiteral("Form6")) || Form6->Construida());
         // Back from the section: the assistant again, alone.
