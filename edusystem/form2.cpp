@@ -118,11 +118,7 @@ void TForm2::ConstruirVentana()
     Explicacion = new AreaExplicacion(this);
     connect(BotExplica, &QPushButton::clicked, this, Protegido(this, &TForm2::BotExplicaClick));
 
-    for (QPushButton *b : findChildren<QPushButton *>())
-        b->setCursor(Qt::PointingHandCursor);
-    RellenarFondo(degradeIti, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    VestirMarco(this, {PanelItiner, degradeIti, TilIzq, TilDer});
     PonerCursoYCentro(LabelAno, LabelAno2);
 
     PanelMenu2->move(PanelMenu->x() + PanelMenu->width() - 20, PanelMenu2->y());
@@ -217,7 +213,7 @@ void TForm2::ponerColores()
 
 void TForm2::FormActivate()
 {
-    if (botCuestio && !botCuestio->isHidden())
+    if (!botCuestio->isHidden())
         MostrarAyuda(1);
 }
 
@@ -284,8 +280,6 @@ void TForm2::BitAcabarLogseClick()
 
 void TForm2::FormKeyDown(int tecla)
 {
-    if (!Construida())
-        return;
     if (Esquema->AnimandoEsquema)
         Esquema->AvanzarEsquema();
     if (tecla == Qt::Key_Escape) {
@@ -326,7 +320,7 @@ bool TForm2::eventFilter(QObject *o, QEvent *e)
         else if (o == BotItinerarios || o == BitAcabarLogse)
             PanelMenu2->hide();
     }
-    if (o == degradeIti && Cuestionario && e->type() == QEvent::MouseMove)
+    if (o == degradeIti && e->type() == QEvent::MouseMove)
         Cuestionario->LabelAviso->hide();
     return QWidget::eventFilter(o, e);
 }

@@ -344,9 +344,7 @@ void TForm3::PonerTextosYColores()
     Familias->PonerTextos();
     if (const EntradasInicio *puertas = secciones().Inicio.get())
         Familias->Iconos = &puertas->ImagenesIconos();
-    RellenarFondo(degradeMapa2, v.BmpSuelo);
-    RellenarFondo(TilIzq, v.BmpMarcoIzq);
-    RellenarFondo(TilDer, v.BmpMarcoDer);
+    RellenarMarco({this, degradeMapa2, TilIzq, TilDer});
     // Without its own picture the small helicopter is the big one drawn small.
     QImage peque;
     const QString fichero = BuscarFichero("helipeque.bmp");

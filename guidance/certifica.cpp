@@ -130,9 +130,7 @@ void TCertifica::CargarDatos()
 
 void TCertifica::PonerTextosYColores()
 {
-    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    RellenarMarco({this, degradeMapa2, TilIzq, TilDer});
 
     LabelTit1->setText(Texto(577));
     LabelTit2->setText(Texto(578));

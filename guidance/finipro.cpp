@@ -184,9 +184,7 @@ void TFIniPro::CargarDatos()
 void TFIniPro::PonerTextosYColores()
 {
     Lugares->PonerImagenes(inicio().BmpMapa, {}, {});
-    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    RellenarMarco({this, degradeMapa2, TilIzq, TilDer});
 
     LabelAno->setText(Texto(175) + QStringLiteral("  2010-2011"));
     BotRequisitos->setText(Texto(29));

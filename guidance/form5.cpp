@@ -207,10 +207,6 @@ void TForm5::ConstruirVentana()
     BotRetroAsis = Boton(this, "BotRetroAsis", {272, 645, 140, 40});
     BotEso = Boton(this, "BotEso", {424, 645, 132, 40});
     BotBachi = Boton(this, "BotBachi", {568, 645, 160, 40});
-    // The window has taken the skin by the time these are built, so they
-    // would not inherit its font.
-    for (QPushButton *b : {BotRetroAsis, BotEso, BotBachi})
-        b->setFont(f);
 
     TimerVuela.setInterval(100);
     TimerVuela2.setInterval(100);

@@ -121,9 +121,7 @@ void TFormCat::PonerTextosYColores()
     ListSel->setFont(detalle);
     botcerrar->move(ListSel->geometry().right() + 1 - botcerrar->width() - 30, botcerrar->y());
 
-    RellenarFondo(degradeMapa2, inicio().BmpSuelo);
-    RellenarFondo(TilIzq, inicio().BmpMarcoIzq);
-    RellenarFondo(TilDer, inicio().BmpMarcoDer);
+    RellenarMarco({this, degradeMapa2, TilIzq, TilDer});
 
     const ValoresInicio &v = inicio();
     Pintar(ListFam, v.ColorFondoLista);

@@ -287,9 +287,7 @@ void Tprofe::CargarDatos()
 void Tprofe::PonerTextosYColores()
 {
     const ValoresInicio &v = inicio();
-    RellenarFondo(degradeMapa2, v.BmpSuelo);
-    RellenarFondo(TilIzq, v.BmpMarcoIzq);
-    RellenarFondo(TilDer, v.BmpMarcoDer);
+    RellenarMarco({this, degradeMapa2, TilIzq, TilDer});
     BotSi->setText(Texto(141));
     BotNo->setText(Texto(140));
     LabelTitulo->setText(Texto(648));

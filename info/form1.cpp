@@ -194,7 +194,7 @@ void TForm1::PonerDatosEnVentana()
     e.TopPanelSelTit = Detalles->PanelSelTit->y();
     e.TopPanelCarSel = Detalles->PanelCarSel->y();
     e.TopListSel = Detalles->ListSel->y();
-    PrepararMarco(this, {Panelinicio, degradeini, TilIzq, TilDer});
+    VestirMarco(this, {Panelinicio, degradeini, TilIzq, TilDer});
     Panelinicio->setGeometry(rect());
     Panelinicio->show();
     degradeini->setGeometry(Panelinicio->rect());

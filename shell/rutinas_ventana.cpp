@@ -394,15 +394,18 @@ MarcoVentana ConstruirMarco(QWidget *ventana, const char *superficie, const char
     return m;
 }
 
-void PrepararMarco(QWidget *ventana, const MarcoVentana &m)
+void RellenarMarco(const MarcoVentana &m)
 {
-    ventana->setFixedSize(1024, 768);
-    SituarVentana(ventana);
-    for (QPushButton *b : ventana->findChildren<QPushButton *>())
-        b->setCursor(Qt::PointingHandCursor);
     RellenarFondo(m.fondo, inicio().BmpSuelo);
     RellenarFondo(m.izq, inicio().BmpMarcoIzq);
     RellenarFondo(m.der, inicio().BmpMarcoDer);
+}
+
+void VestirMarco(QWidget *ventana, const MarcoVentana &m)
+{
+    for (QPushButton *b : ventana->findChildren<QPushButton *>())
+        b->setCursor(Qt::PointingHandCursor);
+    RellenarMarco(m);
 }
 
 void SituarVentana(QWidget *ventana)

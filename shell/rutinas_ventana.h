@@ -109,9 +109,11 @@ struct MarcoVentana {
     QLabel *fondo = nullptr, *izq = nullptr, *der = nullptr;
 };
 MarcoVentana ConstruirMarco(QWidget *ventana, const char *superficie, const char *fondo, QObject *filtro);
-// At creation: 1024x768 placed as SituarVentana does, the hand cursor on
-// every button, the floor and strips tiled.
-void PrepararMarco(QWidget *ventana, const MarcoVentana &m);
+// The floor and the two strips tiled with the theme's pictures.
+void RellenarMarco(const MarcoVentana &m);
+// Once the window's controls exist: the hand cursor on every button, and
+// the frame filled as RellenarMarco does.
+void VestirMarco(QWidget *ventana, const MarcoVentana &m);
 // At the screen's top left; centred on its screen when the program runs
 // without the animation.
 void SituarVentana(QWidget *ventana);
