@@ -10,7 +10,7 @@
 #include "info/estado_info.h"
 #include "shell/arranque.h"
 #include "shell/valores_inicio.h"
-#include "tests/comun/sustituto.h"
+#include "tests/comun/ventanas_conjunto.h"
 
 #include <QDir>
 #include <QLabel>
@@ -91,23 +91,10 @@ class PruebaEsquemaCabe : public QObject {
 private slots:
     void todoCabe()
     {
-        const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
-        if (carpeta.isEmpty() || !QFile::exists(carpeta + QStringLiteral("/materias")))
+        if (!VentanasConjunto::HayConjunto(QStringLiteral("materias")))
             QSKIP("no data set");
-        QStringList mensajes;
-        Sustituto<PresentadorMensajes> presentador{InstalarPresentador,
-                                                   [&](TipoMensaje, const QString &t) { mensajes << t; }};
-        const QString antes = QDir::currentPath();
-        QDir::setCurrent(carpeta);
-        ReiniciarAlmacen();
-        ReiniciarEstadoInfo();
-        IniciarDatosPrograma();
-        std::vector<std::unique_ptr<QWidget>> ventanas;
-        std::vector<PasoCreacion> pasos;
-        for (const PasoCreacion &p : PasosCreacion())
-            if (QByteArray(p.objeto) == "form0" || QByteArray(p.objeto) == "Form1" || QByteArray(p.objeto) == "Form2")
-                pasos.push_back(p);
-        QVERIFY(CrearVentanas(pasos, nullptr, ventanas));
+        VentanasConjunto programa;
+        QVERIFY(programa.Crear({"form0", "Form1", "Form2"}));
         QVERIFY(Form2);
         // Its widgets come the first time a way in reaches it.
         QVERIFY(!Form2->Construida());
@@ -156,7 +143,6 @@ private slots:
             r.revisar(x.PanelEx);
         }
 
-        QDir::setCurrent(antes);
         QVERIFY2(r.faltas.isEmpty(), qPrintable(QStringLiteral("\n") + r.faltas.join(QLatin1Char('\n'))));
     }
 };

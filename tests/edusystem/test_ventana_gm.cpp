@@ -16,6 +16,7 @@
 #include "shell/valores_inicio.h"
 #include "tests/comun/pdf_prueba.h"
 #include "tests/comun/sustituto.h"
+#include "tests/comun/ventanas_conjunto.h"
 
 #include <QDir>
 #include <QLabel>
@@ -57,43 +58,26 @@ int ComunidadConEstrella()
 class PruebaVentanaGM : public QObject {
     Q_OBJECT
 private:
-    std::vector<std::unique_ptr<QWidget>> ventanas_;
-    QString antes_;
-    QStringList mensajes_;
-    std::unique_ptr<Sustituto<PresentadorMensajes>> presentador_;
+    std::unique_ptr<VentanasConjunto> ventanas_;
 
 private slots:
     void initTestCase()
     {
-        const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
-        if (carpeta.isEmpty() || !QFile::exists(carpeta + QStringLiteral("/fp2")))
+        if (!VentanasConjunto::HayConjunto(QStringLiteral("fp2")))
             QSKIP("no data set");
-        presentador_ = std::make_unique<Sustituto<PresentadorMensajes>>(
-            InstalarPresentador, [this](TipoMensaje, const QString &t) { mensajes_ << t; });
-        antes_ = QDir::currentPath();
-        QDir::setCurrent(carpeta);
-        ReiniciarAlmacen();
-        IniciarDatosPrograma();
-        std::vector<PasoCreacion> pasos;
-        for (const PasoCreacion &p : PasosCreacion())
-            for (const char *n : {"form0", "Form1", "Form2", "Form3"})
-                if (QByteArray(p.objeto) == n)
-                    pasos.push_back(p);
-        QVERIFY(CrearVentanas(pasos, nullptr, ventanas_));
+        ventanas_ = std::make_unique<VentanasConjunto>();
+        QVERIFY(ventanas_->Crear({"form0", "Form1", "Form2", "Form3"}));
         QVERIFY(Form3);
         // Its widgets come the first time a way in reaches it.
         QVERIFY(!Form3->Construida());
         QVERIFY(secciones().GradoMedio.get());
         QVERIFY(Form3->Construida());
-        QVERIFY2(mensajes_.isEmpty(), qPrintable(mensajes_.join(QLatin1Char('\n'))));
+        QVERIFY2(ventanas_->mensajes.isEmpty(), qPrintable(ventanas_->mensajes.join(QLatin1Char('\n'))));
     }
 
     void cleanupTestCase()
     {
-        ventanas_.clear();
-        presentador_.reset();
-        if (!antes_.isEmpty())
-            QDir::setCurrent(antes_);
+        ventanas_.reset();
     }
 
     void introYSalidaEnVuelo()

@@ -20,7 +20,7 @@
 #include "shell/rutinas_ventana.h"
 #include "shell/valores_inicio.h"
 #include "startscreen/form0.h"
-#include "tests/comun/sustituto.h"
+#include "tests/comun/ventanas_conjunto.h"
 
 #include <QDir>
 #include <QLabel>
@@ -138,23 +138,11 @@ class PruebaRotulosCaben : public QObject {
 private slots:
     void todoCabe()
     {
-        const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
-        if (carpeta.isEmpty() || !QFile::exists(carpeta + QStringLiteral("/fp")))
+        if (!VentanasConjunto::HayConjunto(QStringLiteral("fp")))
             QSKIP("no data set");
-        QStringList mensajes;
-        Sustituto<PresentadorMensajes> presentador{InstalarPresentador,
-                                                   [&](TipoMensaje, const QString &t) { mensajes << t; }};
-        const QString antes = QDir::currentPath();
-        QDir::setCurrent(carpeta);
-        ReiniciarAlmacen();
-        ReiniciarEstadoInfo();
-        IniciarDatosPrograma();
-        std::vector<std::unique_ptr<QWidget>> ventanas;
-        std::vector<PasoCreacion> pasos;
-        for (const PasoCreacion &p : PasosCreacion())
-            if (QByteArray(p.objeto) == "form0" || QByteArray(p.objeto) == "Form1" || QByteArray(p.objeto) == "Form7")
-                pasos.push_back(p);
-        QVERIFY(CrearVentanas(pasos, nullptr, ventanas));
+        VentanasConjunto programa;
+        QVERIFY(programa.Crear({"form0", "Form1", "Form7"}));
+        const auto &ventanas = programa.ventanas;
         QVERIFY(Form1);
         // Its widgets come the first time a way in reaches it.
         QVERIFY(!Form1->Construida());
@@ -262,7 +250,6 @@ private slots:
             r.revisar(f.payuda);
         }
 
-        QDir::setCurrent(antes);
         for (const QString &falta : r.faltas)
             qWarning("%s", qPrintable(falta));
         QVERIFY2(r.faltas.isEmpty(), qPrintable(QStringLiteral("\n") + r.faltas.join(QLatin1Char('\n'))));
