@@ -176,12 +176,8 @@ void TForm3::ConstruirVentana()
 
     LabelFP1 = Colocar<QLabel>(this, "LabelFP1", {43, 14, 220, 56});
     LabelFP2 = Colocar<QLabel>(this, "LabelFP2", {40, 10, 220, 56});
-    for (QLabel *l : {LabelFP2, LabelFP1}) {
-        QFont f(QStringLiteral("Comic Sans MS"));
-        f.setPixelSize(40);
-        f.setBold(true);
-        l->setFont(f);
-    }
+    for (QLabel *l : {LabelFP2, LabelFP1})
+        l->setFont(Pixeles("Comic Sans MS", 40, true));
     LabelFPGM = Colocar<QLabel>(this, "LabelFPGM", {270, 26, 520, 30});
     LabelFPGM->setFont(Fuente("Times New Roman", 16, true));
     SombraOscura(LabelFPGM);

@@ -74,10 +74,7 @@ TForm1::TForm1(QWidget *padre) : QWidget(padre)
 
 void TForm1::ConstruirVentana()
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(15);
-    f.setBold(true);
-    setFont(f);
+    setFont(Pixeles("Times New Roman", 15, true));
 
     const MarcoVentana marco = ConstruirMarco(this, "Panelinicio", "degradeini", this);
     Panelinicio = marco.superficie;
@@ -90,15 +87,8 @@ void TForm1::ConstruirVentana()
     // Across the top, clear of the menus and panels that open in the middle.
     LabelAno2 = Colocar<QLabel>(Panelinicio, "LabelAno2", {262, 6, 594, 44});
     LabelAno2->setAlignment(Qt::AlignCenter);
-    QFont centro(QStringLiteral("Comic Sans MS"));
-    centro.setPixelSize(27);
-    centro.setBold(true);
-    LabelAno2->setFont(centro);
+    LabelAno2->setFont(Pixeles("Comic Sans MS", 27, true));
     SombraOscura(LabelAno2);
-
-    listBarcelona = new QListWidget(Panelinicio);
-    listBarcelona->setObjectName(QStringLiteral("listBarcelona"));
-    listBarcelona->hide();
 
     PanelFP = new QFrame(Panelinicio);
     PanelFP->setObjectName(QStringLiteral("PanelFP"));
@@ -106,12 +96,8 @@ void TForm1::ConstruirVentana()
     LabelFP2 = Colocar<QLabel>(Panelinicio, "LabelFP2", {57, 6, 200, 44});
     LabelFP1 = Colocar<QLabel>(Panelinicio, "LabelFP1", {60, 10, 200, 44});
     // The FP heading and its shadow, drawn as the grado medio window draws its own.
-    for (QLabel *l : {LabelFP2, LabelFP1}) {
-        QFont fp(QStringLiteral("Comic Sans MS"));
-        fp.setPixelSize(40);
-        fp.setBold(true);
-        l->setFont(fp);
-    }
+    for (QLabel *l : {LabelFP2, LabelFP1})
+        l->setFont(Pixeles("Comic Sans MS", 40, true));
     LabelFP1->hide();
     LabelFP2->hide();
 
@@ -141,18 +127,8 @@ void TForm1::ConstruirVentana()
     Ayuda = new AyudaTecleada(payuda, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 35, TemasAyudaInfo(), this);
     TimerAyuda = &Ayuda->Timer();
 
-    PanelMapa = Colocar<QLabel>(Panelinicio, "PanelMapa", {64, 272, 115, 17});
-    PanelMapa->setAlignment(Qt::AlignCenter);
-    PanelMapa->setStyleSheet(QStringLiteral("background: yellow; color: black;"));
-    QFont fm(QStringLiteral("Times New Roman"));
-    fm.setPixelSize(12);
-    fm.setBold(true);
-    PanelMapa->setFont(fm);
-    PanelMapa->hide();
     // The map's name panel and the Barcelona list are the place-map browser's.
-    delete PanelMapa;
     PanelMapa = FP->Lugares->PanelMapa;
-    delete listBarcelona;
     listBarcelona = FP->Lugares->listBarcelona;
     PonerDatosEnVentana();
 }
