@@ -115,8 +115,9 @@ public:
         comarcasMadrid();
         centros();
         textos();
-        descripcionesFP(true);
-        descripcionesFP(false);
+        // Grado superior asks for modules once all its titles list them.
+        descripcionesFP(true, true);
+        descripcionesFP(false, true);
         fps();
         descripcionesOtros();
         gradosTxt();
@@ -972,6 +973,17 @@ private:
         for (QString cod : porZona.keys())
             if (!zonaNodo_.contains(cod))
                 throw ErrorFuente(QStringLiteral("centros.txt"), 0, QStringLiteral("zona desconocida ") + cod);
+        // A title no centre teaches would show an empty list of places.
+        QSet<QString> dados[2];
+        for (const std::vector<Nodo> &lista : porZona)
+            for (const Nodo &c : lista)
+                for (int g = 0; g < 2; ++g)
+                    for (const QString &t : c.lista(g == 0 ? QStringLiteral("gs") : QStringLiteral("gm")))
+                        dados[g].insert(t);
+        for (int g = 0; g < 2; ++g)
+            for (const LineaFP &l : g == 0 ? lineasGS_ : lineasGM_)
+                if (!l.cabecera && !dados[g].contains(l.clave))
+                    l.nodo.error(QStringLiteral("el título %1 no se da en ningún centro").arg(l.clave));
         const char *nombres[4] = {"lu1", "lu2", "lu3", "lu4"};
         for (int b = 0; b < 4; ++b)
             escribir(nombres[b], lu[b]);
@@ -1047,8 +1059,10 @@ private:
         return win(QStringLiteral("Duración: %1 (%2 horas)").arg(t).arg(h), d);
     }
 
-    // asignafp / asignagm: a header and 25 lines per FP / FP2 line.
-    void descripcionesFP(bool superior)
+    // asignafp / asignagm: a header and 25 lines per FP / FP2 line. With
+    // `exigirModulos`, a title lists its modules or says in the source that
+    // its decree's list is still unconfirmed ("modulos: sin confirmar").
+    void descripcionesFP(bool superior, bool exigirModulos)
     {
         const QString nombre = superior ? QStringLiteral("descripciones_fp_superior.txt")
                                         : QStringLiteral("descripciones_fp_medio.txt");
@@ -1068,7 +1082,7 @@ private:
                 l.nodo.error(QStringLiteral("el título %1 no tiene descripción en %2").arg(l.clave, nombre));
             usadas.insert(l.clave);
             const Nodo &d = it->second;
-            d.soloAtributos({QStringLiteral("horas"), QStringLiteral("dur")});
+            d.soloAtributos({QStringLiteral("horas"), QStringLiteral("dur"), QStringLiteral("modulos")});
             std::vector<std::string> empleos, modulos;
             for (const Nodo &h : d.hijos) {
                 h.soloAtributos({});
@@ -1088,6 +1102,14 @@ private:
             }
             if (empleos.empty())
                 d.error(QStringLiteral("un título lleva al menos un empleo"));
+            if (d.tiene(QStringLiteral("modulos"))) {
+                if (d.atributo(QStringLiteral("modulos")) != QStringLiteral("sin confirmar"))
+                    d.error(QStringLiteral("se esperaba \"modulos: sin confirmar\""));
+                if (!modulos.empty())
+                    d.error(QStringLiteral("el título lista sus módulos y los da por sin confirmar"));
+            } else if (exigirModulos && modulos.empty()) {
+                d.error(QStringLiteral("el título %1 no lista sus módulos (o \"modulos: sin confirmar\")").arg(l.clave));
+            }
             const std::string dur = duracion(d);
             anadir(salida, bloque(d, [&] { return descripcion::BloqueFP(empleos, dur, modulos); }));
         }

@@ -280,12 +280,12 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("grado en el grupo 13") << "carreras.txt" << "Medicina | grupo: MED | iti: SALUD"
                                               << "Medicina | grupo: MED | iti: ARQUI"
-                                              << "carreras.txt:188: el itinerario \"ARQUI\" es el grupo 13";
+                                              << "carreras.txt:187: el itinerario \"ARQUI\" es el grupo 13";
         QTest::newRow("número viejo en un título") << "fp_superior.txt" << "iti: DEPOR, EDUCA" << "iti: 13, EDUCA"
                                                    << "fp_superior.txt:16: itinerario desconocido \"13\"";
         QTest::newRow("segundo itinerario desconocido") << "carreras.txt" << "Medicina | grupo: MED | iti: SALUD"
                                                         << "Medicina | grupo: MED | iti: SALUD, MEDIC"
-                                                        << "carreras.txt:188: itinerario desconocido \"MEDIC\"";
+                                                        << "carreras.txt:187: itinerario desconocido \"MEDIC\"";
     }
     void faltasDelGenerador()
     {
