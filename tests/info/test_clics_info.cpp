@@ -1,0 +1,223 @@
+// The main information window over the shipped data, driven as a student
+// drives it: mouse and keys at the points clicked, through the event loop,
+// and checked by what shows.
+
+#include "datos_info.h"
+
+#include "components/familias_fp.h"
+#include "core/cargadores.h"
+#include "core/textos.h"
+#include "info/area_arbol.h"
+#include "info/area_artes.h"
+#include "info/area_fp.h"
+#include "info/area_universidades.h"
+#include "info/form1.h"
+#include "info/form7.h"
+#include "info/marco_comun.h"
+#include "platform/ficheros.h"
+#include "shell/pista.h"
+#include "shell/valores_inicio.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+bool ConjuntoCompleto()
+{
+    const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
+    for (const char *f : {"textos", "fp", "familias", "dramatico", "carreran", "mapa"})
+        if (!QFileInfo::exists(carpeta + QLatin1Char('/') + QLatin1String(f)))
+            return false;
+    return true;
+}
+
+// The window with its star map over the shipped data, shown as the start
+// screen leaves it.
+class Ventana {
+public:
+    Ventana()
+    {
+        QDir::setCurrent(qEnvironmentVariable("RUMBORA_CARPETA"));
+        CargarTextos("textos", almacen().LineasTextos);
+        AsignarTextos();
+        CargarPuntos("puntos3");
+        RepartirPuntos();
+        inicio().BmpMapa.load(BuscarFichero("mapa"), "BMP");
+        f = std::make_unique<TForm1>();
+        Form1 = f.get();
+        cargada = EjecutarProtegido([this] { f->FormCreate(); });
+        Form7 = &f7;
+        f7.FormCreate();
+    }
+    ~Ventana()
+    {
+        Form7 = nullptr;
+        Form1 = nullptr;
+    }
+
+    // Shown and in front, as the door leaves it.
+    bool Mostrar()
+    {
+        f->show();
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f.get());
+    }
+
+    QWindow *ventana() const { return f->windowHandle(); }
+    QPoint en(QWidget *w, QPoint p) const { return w->mapTo(f.get(), p); }
+
+    void clic(QWidget *w, QPoint p = {}) const
+    {
+        QTest::mouseClick(ventana(), Qt::LeftButton, {}, en(w, p.isNull() ? w->rect().center() : p));
+    }
+    void dobleClic(QWidget *w, QPoint p) const { QTest::mouseDClick(ventana(), Qt::LeftButton, {}, en(w, p)); }
+
+    // The centre of the row that reads `texto`, in the list's viewport; null when none does.
+    static QPoint fila(QListWidget *l, const QString &texto)
+    {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().trimmed() == texto) {
+                l->scrollToItem(l->item(i));
+                return l->visualItemRect(l->item(i)).center();
+            }
+        return {};
+    }
+
+    bool visible(QWidget *w) const { return w->isVisibleTo(f.get()); }
+
+    std::unique_ptr<TForm1> f;
+    TForm7 f7;
+    bool cargada = false;
+};
+
+// Modal dialogs that open meanwhile are closed, and counted.
+class CerrarDialogos {
+public:
+    CerrarDialogos()
+    {
+        t_.setInterval(20);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                ++abiertos;
+                w->close();
+            }
+        });
+        t_.start();
+    }
+    int abiertos = 0;
+
+private:
+    QTimer t_;
+};
+
+} // namespace
+
+class PruebaClicsInfo : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!ConjuntoCompleto())
+            QSKIP("no data set");
+    }
+
+    // A double-click on a title is one click: the title's menu shows and none
+    // of its buttons, brought up under the pointer, is pressed.
+    void dobleClicEnUnTitulo_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("dietetica") << QStringLiteral("Dietética");
+        QTest::newRow("imagen") << QStringLiteral("Imagen para el Diagnóstico");
+        QTest::newRow("salud ambiental") << QStringLiteral("Salud Ambiental");
+    }
+    void dobleClicEnUnTitulo()
+    {
+        QFETCH(QString, titulo);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        v.f->MostrarFPSuperior();
+        QVERIFY(v.Mostrar());
+        CerrarDialogos dialogos;
+        AreaFP *fp = v.f->FP;
+        NavegadorFamilias *n = fp->Familias;
+        v.clic(fp->MenuFP1);
+        v.clic(n->ListPreFam->viewport(), Ventana::fila(n->ListPreFam, QStringLiteral("Sanidad")));
+        v.clic(n->ListPreFam->viewport(), Ventana::fila(n->ListPreFam, QStringLiteral("Sanidad")));
+        const QPoint p = Ventana::fila(n->ListTitFP, titulo);
+        QVERIFY(!p.isNull());
+        // The pointer rests there a moment before the double-click.
+        QTest::mouseMove(v.ventana(), v.en(n->ListTitFP->viewport(), p));
+        v.dobleClic(n->ListTitFP->viewport(), p);
+        QTest::qWait(100);
+        QVERIFY(v.visible(fp->PanelFpTit));
+        QCOMPARE(ATexto(QuitaBlancos(almacen().LineasFP[almacen().TituloFPElegido].vista())), titulo);
+        for (QPushButton *b : fp->PanelFpTit->findChildren<QPushButton *>())
+            QVERIFY2(!b->font().italic(), qPrintable(b->text() + " pressed"));
+        QVERIFY(fp->listSelFP->count() == 0);
+        QVERIFY(!fp->Lugares->MapaVisible());
+        QCOMPARE(dialogos.abiertos, 0);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(w == v.f.get() || w == &v.f7 || !w->isVisible() || w->inherits("TMonHint"),
+                     qPrintable(w->objectName() + " opened"));
+    }
+
+    // A double-click in the families list is one click: on a group its
+    // families, none highlighted; on a family its titles, the family
+    // highlighted.
+    void dobleClicEnLasFamilias_data()
+    {
+        QTest::addColumn<QString>("grupo");
+        QTest::addColumn<QString>("primera");
+        QTest::addColumn<bool>("familia");
+        // The second press lands on the group's first family.
+        QTest::newRow("grupo") << QStringLiteral("Oficinas, comercio y gestión") << QStringLiteral("Administración y Gestión")
+                               << false;
+        QTest::newRow("familia") << QStringLiteral("Sanidad") << QStringLiteral("Sanidad") << true;
+    }
+    void dobleClicEnLasFamilias()
+    {
+        QFETCH(QString, grupo);
+        QFETCH(QString, primera);
+        QFETCH(bool, familia);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        v.f->MostrarFPSuperior();
+        QVERIFY(v.Mostrar());
+        AreaFP *fp = v.f->FP;
+        QListWidget *l = fp->Familias->ListPreFam;
+        v.clic(fp->MenuFP1);
+        const QPoint p = Ventana::fila(l, grupo);
+        QVERIFY(!p.isNull());
+        if (familia)
+            v.clic(l->viewport(), p);
+        v.dobleClic(l->viewport(), familia ? Ventana::fila(l, primera) : p);
+        QCOMPARE(l->item(0)->text(), Texto(82));
+        QCOMPARE(l->item(1)->text().trimmed(), primera);
+        QCOMPARE(v.visible(fp->Familias->ListTitFP), familia);
+        QList<QListWidgetItem *> elegidas = l->selectedItems();
+        if (familia) {
+            QCOMPARE(elegidas.size(), 1);
+            QCOMPARE(elegidas.first()->text().trimmed(), primera);
+            QVERIFY(fp->Familias->ListTitFP->count() > 0);
+        } else {
+            QVERIFY2(elegidas.isEmpty(), qPrintable(elegidas.value(0) ? elegidas.value(0)->text() : QString()));
+        }
+    }
+};
+
+QTEST_MAIN(PruebaClicsInfo)
+#include "test_clics_info.moc"
