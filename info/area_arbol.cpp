@@ -331,6 +331,8 @@ void AreaArbolGrados::TreeDblClick()
         m.textoTitulo = ATexto(QuitaBlancos(almacen().LineasCarreras[d].vista())).trimmed();
         ventana->AplicarMarco();
         ventana->AbrirGrado();
+        // The student goes on walking the tree with the arrow keys.
+        Tree->setFocus();
     } else {
         marco_->ListSel->clear();
         marco_->RichEdit1->clear();

@@ -217,6 +217,29 @@ private slots:
             QVERIFY2(elegidas.isEmpty(), qPrintable(elegidas.value(0) ? elegidas.value(0)->text() : QString()));
         }
     }
+
+    // After a click on a degree the window's arrow keys walk the tree on.
+    void flechasEnElArbol()
+    {
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        v.f->BotInformacionClick();
+        QVERIFY(v.Mostrar());
+        v.clic(v.f->Universidades->menunuevo1);
+        v.clic(v.f->Arbol->ButtonTodos);
+        QTreeWidget *t = v.f->Arbol->Tree;
+        QVERIFY(t->topLevelItemCount() > 3);
+        v.clic(t->viewport(), t->visualItemRect(t->topLevelItem(1)).center());
+        QCOMPARE(t->currentItem(), t->topLevelItem(1));
+        QVERIFY(v.f->ListSel->count() > 0);
+        auto tecla = [&v](Qt::Key k) { QTest::keyClick(v.ventana(), k); };
+        tecla(Qt::Key_Down);
+        QCOMPARE(t->currentItem(), t->topLevelItem(2));
+        tecla(Qt::Key_Up);
+        tecla(Qt::Key_Up);
+        QCOMPARE(t->currentItem(), t->topLevelItem(0));
+    }
 };
 
 QTEST_MAIN(PruebaClicsInfo)
