@@ -240,6 +240,38 @@ private slots:
         tecla(Qt::Key_Up);
         QCOMPARE(t->currentItem(), t->topLevelItem(0));
     }
+
+    // The explanation of the new degrees opens with every part still to come
+    // covered: no letter of the word written downwards shows before its step.
+    void explicacionCubierta()
+    {
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        v.f->BotInformacionClick();
+        QVERIFY(v.Mostrar());
+        v.clic(v.f->Universidades->menunuevo1);
+        AreaArbolGrados *a = v.f->Arbol;
+        v.clic(a->menunuevo0);
+        QVERIFY(v.visible(a->PanelGradosT));
+        QTest::qWait(50);
+        // Letters: dark pixels where the word stands.
+        auto letras = [&] {
+            const QImage img = a->PanelGrado->grab().toImage();
+            const QRect r = a->LabelGT->geometry();
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (qGray(img.pixel(x, y)) < 128)
+                        ++n;
+            return n;
+        };
+        QCOMPARE(letras(), 0);
+        // Five quick presses of the arrow take the word's cover away.
+        for (int k = 0; k < 5; ++k)
+            v.clic(a->BotAvanza);
+        QTRY_VERIFY(letras() > 0);
+    }
 };
 
 QTEST_MAIN(PruebaClicsInfo)
