@@ -272,6 +272,53 @@ private slots:
             v.clic(a->BotAvanza);
         QTRY_VERIFY(letras() > 0);
     }
+
+    // "Más información en Internet" shows over a row that holds a web
+    // address, never over the rows without one.
+    void pistaDeLasDirecciones_data()
+    {
+        QTest::addColumn<QString>("vista");
+        QTest::addColumn<QString>("fila");
+        QTest::addColumn<bool>("pista");
+        QTest::newRow("especialidades") << QStringLiteral("BotArtesEsp") << QString() << false;
+        QTest::newRow("lugares, especialidad") << QStringLiteral("BotArtesLug") << QStringLiteral("   ") << false;
+        QTest::newRow("lugares, direccion") << QStringLiteral("BotArtesLug") << QStringLiteral("http") << true;
+    }
+    void pistaDeLasDirecciones()
+    {
+        QFETCH(QString, vista);
+        QFETCH(QString, fila);
+        QFETCH(bool, pista);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        GestorPistas g;
+        qApp->installEventFilter(&g);
+        v.f->BotInformacionClick();
+        QVERIFY(v.Mostrar());
+        QTest::mouseMove(v.ventana(), v.en(v.f->Universidades->Menui4, v.f->Universidades->Menui4->rect().center()));
+        QTRY_VERIFY(v.visible(v.f->Artes->PanelMenu4));
+        v.clic(v.f->Artes->BotDramatico);
+        v.clic(v.f->findChild<QPushButton *>(vista));
+        QListWidget *l = v.f->ListSel;
+        int r = -1;
+        for (int i = 1; i < l->count() && r < 0; ++i)
+            if (l->item(i)->text().startsWith(fila) && !l->item(i)->text().trimmed().isEmpty())
+                r = i;
+        QVERIFY(r >= 0);
+        l->scrollToItem(l->item(r));
+        const QPoint p = v.en(l->viewport(), l->visualItemRect(l->item(r)).center());
+        // From the rows around it onto it, as the pointer comes.
+        for (QPoint d : {QPoint(0, -30), QPoint(0, 30), QPoint(1, 0), QPoint(0, 0)}) {
+            PonerPausaPista(0);
+            QTest::mouseMove(v.ventana(), p + d);
+        }
+        QTest::qWait(100);
+        QCOMPARE(g.globo()->isVisible(), pista);
+        if (pista)
+            QCOMPARE(g.globo()->hint(), QStringLiteral("Clic~Clic - ") + Texto(173));
+        qApp->removeEventFilter(&g);
+    }
 };
 
 QTEST_MAIN(PruebaClicsInfo)
