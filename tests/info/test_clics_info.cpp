@@ -2,10 +2,9 @@
 // drives it: mouse and keys at the points clicked, through the event loop,
 // and checked by what shows.
 
-#include "datos_info.h"
-
 #include "components/familias_fp.h"
-#include "core/cargadores.h"
+#include "core/almacen.h"
+#include "core/cadenas.h"
 #include "core/textos.h"
 #include "info/area_arbol.h"
 #include "info/area_artes.h"
@@ -13,14 +12,11 @@
 #include "info/area_universidades.h"
 #include "info/form1.h"
 #include "info/form7.h"
-#include "info/marco_comun.h"
-#include "platform/ficheros.h"
 #include "shell/pista.h"
-#include "shell/valores_inicio.h"
+#include "shell/secciones.h"
+#include "tests/comun/ventanas_conjunto.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -30,53 +26,29 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
 
-bool ConjuntoCompleto()
-{
-    const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
-    for (const char *f : {"textos", "fp", "familias", "dramatico", "carreran", "mapa"})
-        if (!QFileInfo::exists(carpeta + QLatin1Char('/') + QLatin1String(f)))
-            return false;
-    return true;
-}
-
-// The window with its star map over the shipped data, shown as the start
-// screen leaves it.
+// The program's windows over the shipped data, as the start-up creates
+// them, with the information window as the start screen leaves it.
 class Ventana {
 public:
     Ventana()
+        : cargada(programa_.Crear({"form0", "Form6", "Estadisticas", "Form1", "Form7"}) && secciones().Info.get()),
+          f(Form1)
     {
-        QDir::setCurrent(qEnvironmentVariable("RUMBORA_CARPETA"));
-        CargarTextos("textos", almacen().LineasTextos);
-        AsignarTextos();
-        CargarPuntos("puntos3");
-        RepartirPuntos();
-        inicio().BmpMapa.load(BuscarFichero("mapa"), "BMP");
-        f = std::make_unique<TForm1>();
-        Form1 = f.get();
-        cargada = EjecutarProtegido([this] { f->FormCreate(); });
-        Form7 = &f7;
-        f7.FormCreate();
-    }
-    ~Ventana()
-    {
-        Form7 = nullptr;
-        Form1 = nullptr;
     }
 
-    // Shown and in front, as the door leaves it.
-    bool Mostrar()
+    // Through a door of the start screen: the window shown and in front.
+    bool Entrar(void (EntradasInfo::*puerta)())
     {
+        (secciones().Info.get()->*puerta)();
         f->show();
         f->activateWindow();
-        return QTest::qWaitForWindowActive(f.get());
+        return QTest::qWaitForWindowActive(f);
     }
 
     QWindow *ventana() const { return f->windowHandle(); }
-    QPoint en(QWidget *w, QPoint p) const { return w->mapTo(f.get(), p); }
+    QPoint en(QWidget *w, QPoint p) const { return w->mapTo(f, p); }
 
     void clic(QWidget *w, QPoint p = {}) const
     {
@@ -95,11 +67,14 @@ public:
         return {};
     }
 
-    bool visible(QWidget *w) const { return w->isVisibleTo(f.get()); }
+    bool visible(QWidget *w) const { return w->isVisibleTo(f); }
 
-    std::unique_ptr<TForm1> f;
-    TForm7 f7;
-    bool cargada = false;
+private:
+    VentanasConjunto programa_;
+
+public:
+    const bool cargada;
+    TForm1 *const f;
 };
 
 // Modal dialogs that open meanwhile are closed, and counted.
@@ -129,7 +104,7 @@ class PruebaClicsInfo : public QObject {
 private slots:
     void init()
     {
-        if (!ConjuntoCompleto())
+        if (!VentanasConjunto::HayConjunto(QStringLiteral("dramatico")))
             QSKIP("no data set");
     }
 
@@ -145,11 +120,9 @@ private slots:
     void dobleClicEnUnTitulo()
     {
         QFETCH(QString, titulo);
-        CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        v.f->MostrarFPSuperior();
-        QVERIFY(v.Mostrar());
+        QVERIFY(v.Entrar(&EntradasInfo::MostrarFPSuperior));
         CerrarDialogos dialogos;
         AreaFP *fp = v.f->FP;
         NavegadorFamilias *n = fp->Familias;
@@ -170,7 +143,7 @@ private slots:
         QVERIFY(!fp->Lugares->MapaVisible());
         QCOMPARE(dialogos.abiertos, 0);
         for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY2(w == v.f.get() || w == &v.f7 || !w->isVisible() || w->inherits("TMonHint"),
+            QVERIFY2(w == v.f || w == Form7 || !w->isVisible() || w->inherits("TMonHint"),
                      qPrintable(w->objectName() + " opened"));
     }
 
@@ -192,11 +165,9 @@ private slots:
         QFETCH(QString, grupo);
         QFETCH(QString, primera);
         QFETCH(bool, familia);
-        CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        v.f->MostrarFPSuperior();
-        QVERIFY(v.Mostrar());
+        QVERIFY(v.Entrar(&EntradasInfo::MostrarFPSuperior));
         AreaFP *fp = v.f->FP;
         QListWidget *l = fp->Familias->ListPreFam;
         v.clic(fp->MenuFP1);
@@ -221,11 +192,9 @@ private slots:
     // After a click on a degree the window's arrow keys walk the tree on.
     void flechasEnElArbol()
     {
-        CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        v.f->BotInformacionClick();
-        QVERIFY(v.Mostrar());
+        QVERIFY(v.Entrar(&EntradasInfo::BotInformacionClick));
         v.clic(v.f->Universidades->menunuevo1);
         v.clic(v.f->Arbol->ButtonTodos);
         QTreeWidget *t = v.f->Arbol->Tree;
@@ -245,11 +214,9 @@ private slots:
     // covered: no letter of the word written downwards shows before its step.
     void explicacionCubierta()
     {
-        CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        v.f->BotInformacionClick();
-        QVERIFY(v.Mostrar());
+        QVERIFY(v.Entrar(&EntradasInfo::BotInformacionClick));
         v.clic(v.f->Universidades->menunuevo1);
         AreaArbolGrados *a = v.f->Arbol;
         v.clic(a->menunuevo0);
@@ -289,13 +256,11 @@ private slots:
         QFETCH(QString, vista);
         QFETCH(QString, fila);
         QFETCH(bool, pista);
-        CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
         GestorPistas g;
         qApp->installEventFilter(&g);
-        v.f->BotInformacionClick();
-        QVERIFY(v.Mostrar());
+        QVERIFY(v.Entrar(&EntradasInfo::BotInformacionClick));
         QTest::mouseMove(v.ventana(), v.en(v.f->Universidades->Menui4, v.f->Universidades->Menui4->rect().center()));
         QTRY_VERIFY(v.visible(v.f->Artes->PanelMenu4));
         v.clic(v.f->Artes->BotDramatico);
