@@ -7,11 +7,14 @@
 #include "shell/controles.h"
 #include "shell/lista_imagenes.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QStyleHints>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -64,6 +67,51 @@ const TBloqueAsignaturas *Bloque(TipoEstudio t, int titulo)
         return titulo >= 1 && titulo <= 1100 ? &a.AsignaturasFP2[titulo] : nullptr;
     return titulo >= 1 && titulo <= 170 ? &a.AsignaturasFP[titulo] : nullptr;
 }
+
+// The second press of a double-click whose first click chose a title: it
+// lands on whatever the choice brought up under the pointer, and is no
+// click of its own there. Any other press, or the double-click time gone,
+// ends the watch.
+class SinSegundoClic : public QObject {
+public:
+    explicit SinSegundoClic(QPointF donde) : QObject(qApp), donde_(donde)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(QApplication::doubleClickInterval(), this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (acabado_ || !o->isWidgetType())
+            return false;
+        const bool doble = e->type() == QEvent::MouseButtonDblClick;
+        const bool suelta = tragado_ && e->type() == QEvent::MouseButtonRelease;
+        if (!doble && !suelta) {
+            if (e->type() == QEvent::MouseButtonPress)
+                acabar();
+            return false;
+        }
+        const QPointF d = static_cast<QMouseEvent *>(e)->globalPosition() - donde_;
+        if (d.manhattanLength() > QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
+            acabar();
+            return false;
+        }
+        if (suelta)
+            acabar();
+        tragado_ = true;
+        return true;
+    }
+
+private:
+    void acabar()
+    {
+        acabado_ = true;
+        deleteLater();
+    }
+    QPointF donde_;
+    bool tragado_ = false, acabado_ = false;
+};
 
 QListWidget *Lista(QWidget *padre, const char *nombre)
 {
@@ -223,7 +271,10 @@ NavegadorFamilias::NavegadorFamilias(TipoEstudio tipo, AnfitrionFamilias &anfitr
     ListTitFP->setCursor(Qt::PointingHandCursor);
     ListTitFP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListTitFP->setItemDelegate(new DibujoListSel(ListTitFP));
-    connect(ListTitFP, &QListWidget::itemClicked, this, Protegido([this] { ListTitFPClick(); }));
+    connect(ListTitFP, &QListWidget::itemClicked, this, Protegido([this] {
+                new SinSegundoClic(pulsacion_);
+                ListTitFPClick();
+            }));
 
     ListFPExpli = Lista(superficie, "ListFPExpli");
     ListFPExpli->setGeometry(d.izquierdaTitulos, d.lista.top(), d.anchoTitulos, 6 * AltoFilaTitulo + 4);
@@ -429,6 +480,12 @@ bool NavegadorFamilias::eventFilter(QObject *o, QEvent *e)
         }
         return true; // the selection is the browser's own
     }
+    // The first press of a double-click acted already, and changed the list
+    // under the pointer.
+    if (o == ListPreFam->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        return true;
+    if (o == ListTitFP->viewport() && e->type() == QEvent::MouseButtonPress)
+        pulsacion_ = static_cast<QMouseEvent *>(e)->globalPosition();
     if (o == ListTitFP->viewport() && e->type() == QEvent::MouseMove) {
         const QModelIndex i = ListTitFP->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint());
         if (i.isValid())

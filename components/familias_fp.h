@@ -8,6 +8,7 @@
 #include "components/lugares_datos.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QRect>
 #include <QStyledItemDelegate>
 
@@ -137,6 +138,7 @@ private:
     std::vector<int> cabeceras_; // heading of each family row, row 1 first
     int cabeceraTitulos_ = 0;    // heading whose titles are listed
     int filaTitulo_ = 0;
+    QPointF pulsacion_; // where the titles list was last pressed, on the screen
 };
 
 // Rows of 33 pixels: the icon at the left, the text 40 pixels in.

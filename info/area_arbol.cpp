@@ -80,6 +80,21 @@ QFrame *Caja(QWidget *padre, QRect r, const QColor &fondo)
     return c;
 }
 
+// A word written downwards, one letter a line: the letters shrink until
+// every line fits the label's height.
+void EncajarHaciaAbajo(QLabel *l)
+{
+    QFont f = l->font();
+    for (int px = 12; px >= 7; --px) {
+        f.setPixelSize(px);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, l->width(), 10000),
+                                                     Qt::AlignHCenter | Qt::TextWordWrap, l->text());
+        if (r.height() <= l->height())
+            break;
+    }
+    l->setFont(f);
+}
+
 } // namespace
 
 void DibujoArbol::initStyleOption(QStyleOptionViewItem *op, const QModelIndex &i) const
@@ -166,7 +181,9 @@ AreaArbolGrados::AreaArbolGrados(QWidget *superficie, MarcoComun *marco, Ventana
     Rotulo(PanelGrado, QStringLiteral("flecha2"), {318, 110, 50, 60}, 36)->setText(QStringLiteral("\u2191"));
     Caja(PanelGrado, {250, 60, 190, 50}, verde);
     LabelG[5] = Rotulo(PanelGrado, QStringLiteral("LabelG5"), {255, 65, 180, 40}, 17);
-    LabelGT = Rotulo(PanelGrado, QStringLiteral("LabelGT"), {212, 50, 12, 170}, 12);
+    // Within the third cover, which hides it until its step.
+    LabelGT = Rotulo(PanelGrado, QStringLiteral("LabelGT"), {212, 47, 12, 118}, 12);
+    LabelGT->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelG[9] = Rotulo(PanelGrado, QStringLiteral("LabelG9"), {250, 380, 190, 30}, 15);
     Rotulo(PanelGrado, QStringLiteral("flecha3"), {458, 235, 50, 50}, 36)->setText(QStringLiteral("\u2192"));
     Caja(PanelGrado, {510, 170, 200, 190}, azul);
@@ -331,6 +348,8 @@ void AreaArbolGrados::TreeDblClick()
         m.textoTitulo = ATexto(QuitaBlancos(almacen().LineasCarreras[d].vista())).trimmed();
         ventana->AplicarMarco();
         ventana->AbrirGrado();
+        // The student goes on walking the tree with the arrow keys.
+        Tree->setFocus();
     } else {
         marco_->ListSel->clear();
         marco_->RichEdit1->clear();
@@ -384,6 +403,7 @@ void AreaArbolGrados::menunuevo0Click()
     for (QChar c : Texto(671))
         vertical += c + QLatin1Char(' ');
     LabelGT->setText(vertical);
+    EncajarHaciaAbajo(LabelGT);
     LabelGTexto->setText(Texto(539));
     estadoInfo().PasoGrados = 0;
     Timergrado->start();

@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -62,7 +63,9 @@ AreaArtes::AreaArtes(QWidget *superficie, MarcoComun *marco, NavegadorLugares *m
     BotArtesEsp = BotonOculto(marco->PanelSel, "BotArtesEsp", {132, 4, 150, 30});
     BotArtesLug = BotonOculto(marco->PanelSel, "BotArtesLug", {288, 4, 170, 30});
     listSel_ = marco->ListSel;
-    listSel_->installEventFilter(this);
+    filasSel_ = marco->ListSel->viewport();
+    filasSel_->setMouseTracking(true);
+    filasSel_->installEventFilter(this);
 
     connect(BotArtesPlas, &QPushButton::clicked, this, Protegido([this] { AbrirArte(TipoArte::Plastica); }));
     connect(BotMusica, &QPushButton::clicked, this, Protegido([this] { AbrirArte(TipoArte::Musica); }));
@@ -336,9 +339,18 @@ void AreaArtes::Cerrar() { OcultarSubmenu(); }
 
 bool AreaArtes::eventFilter(QObject *o, QEvent *e)
 {
-    // The list's hint is about its web addresses: only while they are offered.
-    if (o == listSel_ && e->type() == QEvent::ToolTip && estadoInfo().ModoArtes &&
-        listSel_->cursor().shape() != Qt::PointingHandCursor)
-        return true;
+    // The list's hint is about a web address: in the art views it shows only
+    // over a row that holds one; the other views keep it.
+    if (o == filasSel_ && e->type() == QEvent::MouseMove) {
+        if (!listSel_->toolTip().isEmpty())
+            pistaSel_ = listSel_->toolTip();
+        const EstadoInfo &est = estadoInfo();
+        bool enlace = true;
+        if (est.ModoArtes) {
+            const QListWidgetItem *i = marco_->ListSel->itemAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+            enlace = !est.ArtePlastica && i && DireccionWebArte(AWin1252(i->text())).isValid();
+        }
+        listSel_->setToolTip(enlace ? pistaSel_ : QString());
+    }
     return QObject::eventFilter(o, e);
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPoint>
+#include <QString>
 
 class MarcoComun;
 class NavegadorLugares;
@@ -67,4 +68,6 @@ private:
     // Compared with the objects filtered; a window torn down may have
     // dropped the frame first.
     QWidget *listSel_ = nullptr;
+    QWidget *filasSel_ = nullptr; // its viewport
+    QString pistaSel_;            // its hint where a row holds an address
 };

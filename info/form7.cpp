@@ -24,6 +24,9 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
 {
     DisenarVentana(this, "Form7", QSize(281, 206), Borde::SoloMenu);
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Shown beside the information window as a degree is chosen: the keys
+    // stay where the student was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral(" "));
 
     MapaEstrellas = new QLabel(this);

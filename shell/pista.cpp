@@ -136,7 +136,8 @@ void GestorPistas::RatonSobre(QWidget *w, const QPoint &posGlobal)
 void GestorPistas::Despertar()
 {
     despertador_.stop();
-    if (!pendiente_ || !pendiente_->isVisible())
+    // A hint may have gone while the pause ran: no empty balloon.
+    if (!pendiente_ || !pendiente_->isVisible() || pendiente_->toolTip().isEmpty())
         return;
     const QString texto = pendiente_->toolTip();
     QRect r = globo_->CalcHintRect(AnchoMaximoPista, texto);

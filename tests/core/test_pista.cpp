@@ -110,6 +110,11 @@ private slots:
         // A hint after the balloon has painted waits the pause it set.
         g.RatonSobre(&a, QPoint(50, 50));
         QCOMPARE(g.esperaPendiente(), 400);
+
+        // A hint taken away while the pause runs: no empty balloon.
+        a.setToolTip(QString());
+        g.Despertar();
+        QVERIFY(!g.globo()->isVisible());
     }
 
     void cercaDelBorde()
