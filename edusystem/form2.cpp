@@ -14,6 +14,7 @@
 #include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -104,6 +105,10 @@ void TForm2::ConstruirVentana()
     // The panel itself comes and goes with the state, not with the typing.
     Ayuda = new AyudaTecleada(nullptr, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 26, TemasAyudaEducacion(),
                               this);
+
+    // While the schema is drawn step by step every key is the window's,
+    // before the focused button moves the focus or presses itself.
+    qApp->installEventFilter(this);
 
     // Esc is the window's before any control sees it.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -372,6 +377,12 @@ void TForm2::closeEvent(QCloseEvent *e)
 
 bool TForm2::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress && Estado.AnimandoEsquema && o->isWidgetType() &&
+        static_cast<QWidget *>(o)->window() == this) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        EjecutarProtegido([this, tecla] { FormKeyDown(tecla); });
+        return true;
+    }
     if (e->type() == QEvent::Enter && (o == botCuestio || o == BotItinerarios || o == BitAcabarLogse)) {
         Estado.Entradas = o == botCuestio;
         aplicar();

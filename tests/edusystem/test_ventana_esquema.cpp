@@ -113,6 +113,43 @@ private slots:
         QCOMPARE(v.e().BotonNodo(50)->toolTip(), QStringLiteral("C108 C99 C112"));
     }
 
+    // While the schema is drawn, every key the student presses draws the
+    // next step, whichever menu button has the focus: none moves the focus
+    // or presses the button (the one that leaves, here).
+    void cadaTeclaAvanzaElEsquema_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("flecha derecha") << int(Qt::Key_Right);
+        QTest::newRow("flecha abajo") << int(Qt::Key_Down);
+        QTest::newRow("flecha izquierda") << int(Qt::Key_Left);
+        QTest::newRow("flecha arriba") << int(Qt::Key_Up);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("espacio") << int(Qt::Key_Space);
+        QTest::newRow("Intro") << int(Qt::Key_Return);
+        QTest::newRow("letra") << int(Qt::Key_A);
+    }
+    void cadaTeclaAvanzaElEsquema()
+    {
+        QFETCH(int, tecla);
+        DatosEsquema d;
+        Ventana v;
+        v.f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v.f));
+        QTest::mouseClick(v.f.BotItinerarios, Qt::LeftButton);
+        QVERIFY(v.f.Estado.AnimandoEsquema);
+        QVERIFY(v.f.BitAcabarLogse->isVisible());
+        v.f.BitAcabarLogse->setFocus();
+        for (int paso = 1; paso <= 8; ++paso) {
+            QTest::keyClick(v.f.windowHandle(), Qt::Key(tecla));
+            if (paso < 8)
+                QCOMPARE(v.f.Estado.PasoEsquema, paso);
+            QCOMPARE(QApplication::focusWidget(), v.f.BitAcabarLogse);
+            QVERIFY(v.f.isVisible());
+        }
+        QVERIFY(!v.f.Estado.AnimandoEsquema);
+        QVERIFY(v.f.Estado.ModoEsquema);
+    }
+
     void elEsquemaSeRepintaEntero()
     {
         DatosEsquema d;
