@@ -7,7 +7,6 @@
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "platform/ficheros.h"
-#include "platform/web.h"
 #include "shell/controles.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/valores_inicio.h"
@@ -443,5 +442,5 @@ void TForm6::ListUnisDblClick()
     QString carpeta = CarpetaPDF;
     if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
-    AbrirFicheroLocal(carpeta + fila->data(Qt::UserRole).toString());
+    AbrirDocumento(carpeta + fila->data(Qt::UserRole).toString());
 }
