@@ -17,8 +17,11 @@
 #include "startscreen/vista_paseo.h"
 #include "tests/comun/sustituto.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -199,6 +202,48 @@ private slots:
         const double x = i.jugador().x();
         i.hastaParar();
         QVERIFY(x - i.jugador().x() <= i.p->Bucle.PasoFlecha() + 5);
+    }
+
+    void teclaSueltaDuranteLaPregunta()
+    {
+        // Without a window manager the exit question never takes the
+        // activation: an arrow let go while it is open never reaches the
+        // walk. After "No" the girl stands, and the other arrow walks her.
+        Inicio i;
+        i.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(i.f.get()));
+        i.colocar(-600, -1100);
+        bool preguntado = false;
+        // There the box never takes the focus from the walk: it has no
+        // focus-out of its own.
+        struct SinFoco : QObject {
+            bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::FocusOut; }
+        } sinFoco;
+        Sustituto<Preguntador> sinGestor{InstalarPreguntador, [&](TipoPregunta, const QString &t) {
+            preguntado = true;
+            QMessageBox caja(QMessageBox::Question, QString(), t, QMessageBox::Yes | QMessageBox::No, i.f.get());
+            i.p->Vista->installEventFilter(&sinFoco);
+            QTimer::singleShot(50, &caja, [&] {
+                i.p->Vista->removeEventFilter(&sinFoco);
+                soltar(i, Qt::Key_Right);
+                QTest::mouseClick(caja.button(QMessageBox::No), Qt::LeftButton);
+            });
+            return caja.exec() == QMessageBox::Yes;
+        }};
+        pulsar(i, Qt::Key_Right);
+        i.p->Bucle.Fotograma();
+        QVERIFY(i.p->Estado.AndaDerecha);
+        pulsar(i, Qt::Key_Escape);
+        QVERIFY(preguntado);
+        QVERIFY(i.f->isVisible());
+        // The step under way ends; she does not walk on by herself.
+        const double d = i.p->Bucle.CuentaMovimiento * i.p->Bucle.FactorVelocidad;
+        QVERIFY(i.hastaParar() <= int(i.p->Bucle.PasoFlecha() / d) + 2);
+        const double x = i.jugador().x();
+        pulsar(i, Qt::Key_Left);
+        soltar(i, Qt::Key_Left);
+        i.hastaParar();
+        QVERIFY2(i.jugador().x() < x, qPrintable(QString::number(i.jugador().x() - x)));
     }
 
     void rotulosBajoElMapa()
