@@ -198,6 +198,7 @@ AreaCuestionarioEstudios::AreaCuestionarioEstudios(QWidget *superficie, VentanaE
     ListCar->setObjectName(QStringLiteral("ListCar"));
     ListCar->setGeometry(3, 3, 534, 430);
     ListCar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListCar->viewport()->installEventFilter(this);
     BotCerrar = Boton(PanelCar, "BotCerrar", {60, 442, 170, 36});
     BotImpTit = Boton(PanelCar, "BotImpTit", {300, 442, 190, 36});
 
@@ -606,7 +607,15 @@ bool AreaCuestionarioEstudios::eventFilter(QObject *o, QEvent *e)
             EjecutarProtegido([this] { ResponderFila(Gcuestio->currentRow() + 1, false); });
             return true;
         }
+        // Typed letters would jump to a question starting with them.
+        const QString texto = static_cast<QKeyEvent *>(e)->text();
+        if (!texto.isEmpty() && texto.at(0).isPrint())
+            return true;
     }
+    // The second press of a double click on a group lands on the list it
+    // opened, which a click closes: it is not a click of its own.
+    if (o == ListCar->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        return true;
     if (o == ListresCues->viewport() && e->type() == QEvent::MouseMove)
         ListresCuesMouseMove(int(static_cast<QMouseEvent *>(e)->position().y()));
     if (o == ListresCues->viewport() && e->type() == QEvent::Leave)

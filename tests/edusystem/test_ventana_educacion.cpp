@@ -527,6 +527,25 @@ private slots:
         QCOMPARE(v.f.Ayuda->Lineas()[0], QStringLiteral("C22"));
     }
 
+    // A file name typed with a full stop at its end takes one dot before
+    // the extension, not two.
+    void guardarNombreConPuntoFinal()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.BotCuestio1->click();
+        Contestar(v.c());
+        v.c().BotResCues->click();
+        Sustituto nombre(InstalarPedidorNombre, [](const QString &, QString &n) {
+            n = QStringLiteral("Ana");
+            return true;
+        });
+        Sustituto guardar(InstalarDialogoGuardar, [&](QWidget *, const QString &) { return c.ruta("Ana M."); });
+        v.c().grabarClick();
+        QVERIFY(QFile::exists(c.ruta("Ana M.TXT")));
+        QVERIFY(!QFile::exists(c.ruta("Ana M..TXT")));
+    }
+
     void cancelarNoImprimeNiGuarda()
     {
         Carpeta c;
@@ -660,6 +679,58 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(l->isHidden());
         QVERIFY(g->item(fila, 1)->text() != antes);
+    }
+
+    // Letters typed on the answer grid do nothing: neither the current row
+    // nor its answer changes.
+    void letrasNoMuevenLaFila()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.EntrarCuestionario();
+        EnPantalla(v.f);
+        AbrirDesdeElMenu(v, v.f.BotCuestio1);
+        QTableWidget *g = v.c().Gcuestio;
+        QCOMPARE(QApplication::focusWidget(), g);
+        QTest::keyClick(g, Qt::Key_Down);
+        const int fila = g->currentRow();
+        const QString respuesta = g->item(fila, 1)->text();
+        for (char letra : {'g', 'G', 'e', 'n', 'a', '5'}) {
+            QTest::keyClick(QApplication::focusWidget(), letra);
+            QCOMPARE(g->currentRow(), fila);
+        }
+        QCOMPARE(g->item(fila, 1)->text(), respuesta);
+    }
+
+    // A double click on a ranked group opens its list, which stays open.
+    void dobleClicEnUnGrupo()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.EntrarCuestionario();
+        EnPantalla(v.f);
+        AbrirDesdeElMenu(v, v.f.BotCuestio1);
+        Contestar(v.c());
+        QTest::mouseClick(v.c().BotResCues, Qt::LeftButton);
+        // Groups with as many degrees as real ones have: the list opened
+        // has a row where the second click lands.
+        Almacen &a = almacen();
+        const auto &orden = v.c().Resultado.OrdenGrupos;
+        QVERIFY(orden.size() > 2);
+        a.NumLineasCarreras = 40;
+        for (int d = 1; d <= 40; ++d) {
+            a.LineasCarreras[d] = "Grado " + std::to_string(d);
+            a.TablaGrados[d].Itinerario1 = orden[1];
+            a.TablaGrados[d].Itinerario2 = orden[2];
+        }
+        QListWidget *l = v.c().ListresCues;
+        const QPoint p = l->viewport()->mapTo(&v.f, l->visualItemRect(l->item(PrimeraLineaAptitud)).center());
+        QTest::mouseMove(v.f.windowHandle(), p);
+        QTest::mouseDClick(v.f.windowHandle(), Qt::LeftButton, {}, p);
+        QTest::qWait(50);
+        QVERIFY(v.c().PanelCar->isVisible());
+        QListWidget *lista = v.c().ListCar;
+        QVERIFY(lista->itemAt(lista->viewport()->mapFrom(&v.f, p)));
     }
 
     // The school name shows whole, nothing over it, on the menu, the

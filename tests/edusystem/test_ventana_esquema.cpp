@@ -296,6 +296,31 @@ private slots:
         QVERIFY(!v.f.Estado.ModoEsquema);
     }
 
+    // The PCPI labels stand on their levels: "PCPI 2 cursos" on 3º ESO's,
+    // the first and second year of the one-year path on 4º's.
+    void pcpiEnSuNivel_data()
+    {
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("arriba");
+        QTest::newRow("PCPI 2 cursos, 3º") << "LabelEx5" << "C172 2 C308" << 496;
+        QTest::newRow("PCPI 2º Curso, 4º") << "LabelEx9" << "C172 2\u00ba C175" << 416;
+        QTest::newRow("PCPI 1 Curso, 4º") << "LabelEx10" << "C172 1 C175" << 416;
+    }
+    void pcpiEnSuNivel()
+    {
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, texto);
+        QFETCH(int, arriba);
+        DatosEsquema d;
+        Ventana v;
+        QLabel *l = v.f.Explicacion->Etiqueta(etiqueta.toLatin1().constData());
+        QVERIFY(l);
+        QCOMPARE(l->text(), texto);
+        QVERIFY2(l->geometry().top() >= arriba && l->geometry().bottom() < arriba + 33,
+                 qPrintable(QStringLiteral("%1").arg(l->geometry().top())));
+    }
+
     void panelDeExplicacion()
     {
         DatosEsquema d;
