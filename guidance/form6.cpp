@@ -185,9 +185,8 @@ void TForm6::ConstruirVentana()
     listcalc->hide();
 
     // Weighting documents.
-    PanelPonderacion = new QWidget(this);
-    PanelPonderacion->setObjectName(QStringLiteral("PanelPonderacion"));
-    PanelPonderacion->hide();
+    // The floor round the documents' panel too, not the bare grey of a panel.
+    PanelPonderacion = new PanelSuelo(this, "PanelPonderacion");
     PanelPonderacion2 = new PanelSuelo(PanelPonderacion, "PanelPonderacion2");
     PanelPonderacion2->setGeometry(128, 137, 777, 504);
     LabelPondera1 = Rotulo(PanelPonderacion2, "LabelPondera1", {20, 20, 737, 30}, 22);

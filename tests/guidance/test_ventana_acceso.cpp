@@ -4,6 +4,7 @@
 #include "guidance/form6.h"
 #include "platform/web.h"
 #include "shell/aplicacion.h"
+#include "shell/valores_inicio.h"
 #include "tests/comun/cajas_prueba.h"
 
 #include <QCloseEvent>
@@ -316,6 +317,26 @@ private slots:
         QCOMPARE(abiertas.size(), 2);
         QCOMPARE(d.mensajes.size(), 1);
         QVERIFY2(d.mensajes[0].contains(QStringLiteral(" Uni Blancos .pdf")), qPrintable(d.mensajes[0]));
+    }
+
+    // Round the documents' panel the floor is tiled, as round the others,
+    // not the bare grey of a panel.
+    void ponderacionSobreElSuelo()
+    {
+        Datos d;
+        const QImage antes = inicio().BmpSuelo;
+        QImage suelo(8, 8, QImage::Format_RGB32);
+        suelo.fill(QColor(10, 120, 30));
+        inicio().BmpSuelo = suelo;
+        TForm6 w;
+        w.FormCreate();
+        w.MostrarPonderacion();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage img = w.grab().toImage();
+        inicio().BmpSuelo = antes;
+        for (const QPoint p : {QPoint(40, 40), QPoint(1000, 740), QPoint(60, 400)})
+            QCOMPARE(QColor(img.pixel(p)), QColor(10, 120, 30));
     }
 
     // No viewer opens a weighting document: a real box names it.
