@@ -14,6 +14,7 @@
 #include "shell/valores_inicio.h"
 #include "startscreen/listas_paseo.h"
 #include "startscreen/paseo.h"
+#include "startscreen/paseo_mundo.h"
 #include "startscreen/vista_paseo.h"
 #include "tests/comun/sustituto.h"
 
@@ -244,6 +245,17 @@ private slots:
         soltar(i, Qt::Key_Left);
         i.hastaParar();
         QVERIFY2(i.jugador().x() < x, qPrintable(QString::number(i.jugador().x() - x)));
+    }
+
+    void primerGloboUnaFrase()
+    {
+        // The first balloon is one sentence over its lines: no full stop
+        // before its end.
+        Inicio i;
+        const auto l = LineasDeBanda(BandaGlobo::Entrada);
+        for (size_t k = 1; k + 1 < l.size(); ++k)
+            QVERIFY2(!l[k].trimmed().endsWith(QLatin1Char('.')), qPrintable(l[k]));
+        QVERIFY(l.back().endsWith(QLatin1Char('.')));
     }
 
     void rotulosBajoElMapa()
