@@ -298,6 +298,13 @@ void AreaCuestionarioEstudios::llenarFilas(int desde, int hasta)
     FilasCargadas = std::max(FilasCargadas, hasta);
 }
 
+void AreaCuestionarioEstudios::PreguntarOtroAlumno()
+{
+    otroAlumno_.reset();
+    if (CuestionarioAcabado && CuestionarioCargado)
+        otroAlumno_ = Preguntar(TipoPregunta::Dialogo, Texto(329));
+}
+
 void AreaCuestionarioEstudios::MostrarCuestionario()
 {
     Almacen &a = almacen();
@@ -312,7 +319,8 @@ void AreaCuestionarioEstudios::MostrarCuestionario()
     AcabarCues->setText(Texto(222));
 
     if (CuestionarioAcabado && CuestionarioCargado) {
-        if (Preguntar(TipoPregunta::Dialogo, Texto(329))) {
+        const bool otro = otroAlumno_ ? *otroAlumno_ : Preguntar(TipoPregunta::Dialogo, Texto(329));
+        if (otro) {
             CuestionarioAcabado = CuestionarioCargado = false;
             FilasCargadas = 0;
             a.NombreAlumno = "";
@@ -322,6 +330,7 @@ void AreaCuestionarioEstudios::MostrarCuestionario()
             CuestionarioCorto = false;
         }
     }
+    otroAlumno_.reset();
     if (ventana_)
         ventana_->MostrarAyuda(AptoBachillerato ? 30 : 31);
 
@@ -492,8 +501,10 @@ void AreaCuestionarioEstudios::ListresCuesMouseMove(int y)
     const int t = ListresCues->verticalScrollBar()->value();
     const int base = NegritasResultado[3];
     if (y >= (base - t + 1) * AltoFila && y < (base - t + 7) * AltoFila) {
-        const QPoint en = ListresCues->viewport()->mapTo(ListresCues->parentWidget(), QPoint(0, y));
-        LabelAviso->move(ListresCues->x() + ListresCues->width() - LabelAviso->width() - 30, en.y() - 13);
+        // Just above the row under the pointer, clear of its score.
+        const QPoint en = ListresCues->viewport()->mapTo(ListresCues->parentWidget(), QPoint(0, y / AltoFila * AltoFila));
+        LabelAviso->move(ListresCues->x() + ListresCues->width() - LabelAviso->width() - 30,
+                         en.y() - LabelAviso->height() - 1);
         LabelAviso->show();
         LabelAviso->raise();
     } else {

@@ -159,6 +159,8 @@ void TForm2::SituarNombreCentro(bool cuestionario)
 
 void TForm2::abrirCuestionario(bool corto)
 {
+    // Asked over the menu as it stands: the school name stays in its place.
+    Cuestionario->PreguntarOtroAlumno();
     Estado.EntrarCuestionario();
     aplicar();
     if (corto)

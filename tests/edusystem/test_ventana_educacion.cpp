@@ -635,7 +635,11 @@ private slots:
         QTest::mouseMove(v.f.windowHandle(), l->viewport()->mapTo(&v.f, p));
         QLabel *aviso = v.c().LabelAviso;
         QTRY_VERIFY(aviso->isVisible());
-        QCOMPARE(aviso->y(), l->viewport()->mapTo(aviso->parentWidget(), p).y() - 13);
+        // Beside the row under the pointer, not over it and its score.
+        const QRect bajo = l->visualItemRect(l->item(PrimeraLineaAptitud));
+        const QRect filaEnPanel(l->viewport()->mapTo(aviso->parentWidget(), bajo.topLeft()), bajo.size());
+        QVERIFY(!aviso->geometry().intersects(filaEnPanel));
+        QVERIFY(aviso->geometry().bottom() >= filaEnPanel.top() - 3);
 
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
         QVERIFY(v.c().PanelCar->isVisible());
@@ -679,6 +683,36 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(l->isHidden());
         QVERIFY(g->item(fila, 1)->text() != antes);
+    }
+
+    // While "¿Comenzar otro alumno?" is asked, the school name stays where
+    // the menu shows it.
+    void nombreQuietoAlPreguntarOtroAlumno()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.EntrarCuestionario();
+        EnPantalla(v.f);
+        AbrirDesdeElMenu(v, v.f.BotCuestio3);
+        Contestar(v.c(), 35);
+        QTest::mouseClick(v.c().AcabarCues, Qt::LeftButton);
+        QVERIFY(v.f.LabelAno2->isVisible());
+        const QRect enMenu = v.f.LabelAno2->geometry();
+        const QFont fuente = v.f.LabelAno2->font();
+        QRect alPreguntar;
+        QFont fuenteAlPreguntar;
+        bool visible = false;
+        Sustituto<Preguntador> p{InstalarPreguntador, [&](TipoPregunta, const QString &) {
+                                     alPreguntar = v.f.LabelAno2->geometry();
+                                     fuenteAlPreguntar = v.f.LabelAno2->font();
+                                     visible = v.f.LabelAno2->isVisible();
+                                     return true;
+                                 }};
+        AbrirDesdeElMenu(v, v.f.BotCuestio3);
+        QVERIFY(visible);
+        QCOMPARE(alPreguntar, enMenu);
+        QCOMPARE(fuenteAlPreguntar, fuente);
+        QVERIFY(v.c().Gcuestio->isVisible());
     }
 
     // Letters typed on the answer grid do nothing: neither the current row
