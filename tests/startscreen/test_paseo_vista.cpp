@@ -247,6 +247,27 @@ private slots:
         QVERIFY2(i.jugador().x() < x, qPrintable(QString::number(i.jugador().x() - x)));
     }
 
+    void rotulosBajoElGlobo()
+    {
+        // In the upper hall the balloon stands over the "Alumnos de
+        // Bachillerato" sign: the balloon hides the sign's words.
+        Inicio i;
+        i.colocar(-150, -1100);
+        const SpritePaseo &g = i.p->Mundo.S(i.p->Mundo.bocadillo);
+        QVERIFY(g.visible);
+        const QRect globo(int(std::lround(g.x + i.p->Mundo.camara.x())), int(std::lround(g.y + i.p->Mundo.camara.y())),
+                          g.ancho, g.alto);
+        const QImage con = i.fotograma();
+        for (const TextoRotulo &r : TablaTextosRotulos())
+            for (int c : {r.texto, r.texto2})
+                if (c)
+                    almacen().LineasTextos[c] = "";
+        AsignarTextos();
+        const QImage sin = i.fotograma();
+        QVERIFY(con != sin);
+        QCOMPARE(con.copy(globo), sin.copy(globo));
+    }
+
     void primerGloboUnaFrase()
     {
         // The first balloon is one sentence over its lines: no full stop
