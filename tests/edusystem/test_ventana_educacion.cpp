@@ -232,6 +232,16 @@ void AbrirDesdeElMenu(Ventana &v, QPushButton *entrada)
     QVERIFY(v.c().Gcuestio->isVisible());
 }
 
+// The whole questionnaire answered from the menu, and its results on screen.
+void HastaLosResultados(Ventana &v)
+{
+    v.f.EntrarCuestionario();
+    EnPantalla(v.f);
+    AbrirDesdeElMenu(v, v.f.BotCuestio1);
+    Contestar(v.c());
+    QTest::mouseClick(v.c().BotResCues, Qt::LeftButton);
+}
+
 bool Granate(QRgb c) { return qRed(c) > 90 && qGreen(c) < 60 && qBlue(c) < 60; }
 
 } // namespace
@@ -623,11 +633,7 @@ private slots:
     {
         Carpeta c;
         Ventana v;
-        v.f.EntrarCuestionario();
-        EnPantalla(v.f);
-        AbrirDesdeElMenu(v, v.f.BotCuestio1);
-        Contestar(v.c());
-        QTest::mouseClick(v.c().BotResCues, Qt::LeftButton);
+        HastaLosResultados(v);
         QListWidget *l = v.c().ListresCues;
         QVERIFY(l->isVisible());
 
@@ -741,11 +747,7 @@ private slots:
     {
         Carpeta c;
         Ventana v;
-        v.f.EntrarCuestionario();
-        EnPantalla(v.f);
-        AbrirDesdeElMenu(v, v.f.BotCuestio1);
-        Contestar(v.c());
-        QTest::mouseClick(v.c().BotResCues, Qt::LeftButton);
+        HastaLosResultados(v);
         // Groups with as many degrees as real ones have: the list opened
         // has a row where the second click lands.
         Almacen &a = almacen();

@@ -78,6 +78,16 @@ void Fila(QListWidget *l, int r)
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
 }
 
+// The window on screen, its group list clicked at the place search.
+void BuscarPorLugar(TFIniPro &v)
+{
+    v.FormCreate();
+    v.EntrarTitulos(false);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    Fila(v.ListSelFp, Grupo(v, '0'));
+}
+
 // The row of a list whose text starts with t (after blanks and a bullet).
 int FilaQueEmpieza(QListWidget *l, const QString &t)
 {
@@ -317,11 +327,7 @@ private slots:
         QFETCH(int, comunidad);
         conjunto_guia::Entorno e;
         TFIniPro v;
-        v.FormCreate();
-        v.EntrarTitulos(false);
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-        Fila(v.ListSelFp, Grupo(v, '0'));
+        BuscarPorLugar(v);
         QVERIFY(v.Lugares->MapaVisible());
         QLabel *nombre = v.Lugares->PanelMapa;
         const QString esperado = ATexto(NombreComunidad(comunidad, 45));
@@ -355,11 +361,7 @@ private slots:
     {
         conjunto_guia::Entorno e;
         TFIniPro v;
-        v.FormCreate();
-        v.EntrarTitulos(false);
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-        Fila(v.ListSelFp, Grupo(v, '0'));
+        BuscarPorLugar(v);
         QVERIFY(v.ModoLugares);
         const int madrid = Comunidad("Madrid");
         QVERIFY(madrid > 0);

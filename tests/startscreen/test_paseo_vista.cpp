@@ -84,6 +84,16 @@ struct Inicio {
         }
         return n;
     }
+    // The same frame with the signs' captions blank.
+    QImage sinRotulos() const
+    {
+        for (const TextoRotulo &r : TablaTextosRotulos())
+            for (int c : {r.texto, r.texto2})
+                if (c)
+                    almacen().LineasTextos[c] = "";
+        AsignarTextos();
+        return fotograma();
+    }
     QImage fotograma() const
     {
         QImage img(1024, 768, QImage::Format_RGB32);
@@ -258,12 +268,7 @@ private slots:
         const QRect globo(int(std::lround(g.x + i.p->Mundo.camara.x())), int(std::lround(g.y + i.p->Mundo.camara.y())),
                           g.ancho, g.alto);
         const QImage con = i.fotograma();
-        for (const TextoRotulo &r : TablaTextosRotulos())
-            for (int c : {r.texto, r.texto2})
-                if (c)
-                    almacen().LineasTextos[c] = "";
-        AsignarTextos();
-        const QImage sin = i.fotograma();
+        const QImage sin = i.sinRotulos();
         QVERIFY(con != sin);
         QCOMPARE(con.copy(globo), sin.copy(globo));
     }
@@ -296,13 +301,7 @@ private slots:
             encima |= t.bajoMapa && mapa.intersects(i.p->Vista->Rectangulo(t));
         QVERIFY(encima);
         const QImage con = i.fotograma();
-        // The same frame with the signs blank.
-        for (const TextoRotulo &r : TablaTextosRotulos())
-            for (int c : {r.texto, r.texto2})
-                if (c)
-                    almacen().LineasTextos[c] = "";
-        AsignarTextos();
-        const QImage sin = i.fotograma();
+        const QImage sin = i.sinRotulos();
         QVERIFY(con != sin);
         for (const QRect &r : mapa)
             QCOMPARE(con.copy(r), sin.copy(r));
