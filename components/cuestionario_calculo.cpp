@@ -211,7 +211,8 @@ QString ConExtensionTxt(const QString &ruta)
     // The dialog adds its suffix only to a name without a dot: "J. García" kept none.
     if (ruta.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         return ruta;
-    return ruta + QStringLiteral(".TXT");
+    // "Ana." ends in the dot the extension brings.
+    return ruta + (ruta.endsWith(QLatin1Char('.')) ? QStringLiteral("TXT") : QStringLiteral(".TXT"));
 }
 
 QString NombreFicheroSugerido(const QString &alumno)

@@ -294,19 +294,9 @@ void NavegadorLugares::ponerPanelMapa(QWidget *sobre, int x, int y, int ancho, c
 
 void NavegadorLugares::mapaMouseMove(int x, int y)
 {
-    if (tipo_ == TipoEstudio::PCPI) {
-        RegionBajoRaton = ComunidadEnPunto(x + 5, y + 90);
-        const int r = RegionBajoRaton;
-        emit regionSenalada(MapaRegiones::Comunidades, r);
-        const QPoint p = mapa->mapTo(superficie_, QPoint(x + 55, y + 50));
-        PanelMapa->move(p);
-        PanelMapa->show();
-        PanelMapa->raise();
-        if (r >= 1 && r <= 19)
-            PanelMapa->setText(Q(NombreComunidad(r, 45)));
-        return;
-    }
-    const int maximo = tipo_ == TipoEstudio::GradoMedio ? 45 : 0;
+    // The PCPI window shows the same community map as the others, so it
+    // names and picks from the same pixel regions.
+    const int maximo = tipo_ == TipoEstudio::GradoSuperior ? 0 : 45;
     nombrarRegion(mapa, MapaRegiones::Comunidades, x, y, 19, [maximo](int r) { return Q(NombreComunidad(r, maximo)); });
 }
 
@@ -331,8 +321,12 @@ void NavegadorLugares::nombrarRegion(QWidget *sobre, MapaRegiones cual, int x, i
     RegionBajoRaton = r;
     emit regionSenalada(cual, r);
     const bool es = r >= 1 && r <= ultima;
-    ponerPanelMapa(sobre, x, y, es && anchoNombre > 0 ? anchoNombre : a.AnchoPanelMapa, es ? nombre(r) : QString());
     sobre->setCursor(es ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!es && tipo_ == TipoEstudio::PCPI) {
+        PanelMapa->hide(); // the sea: no name
+        return;
+    }
+    ponerPanelMapa(sobre, x, y, es && anchoNombre > 0 ? anchoNombre : a.AnchoPanelMapa, es ? nombre(r) : QString());
 }
 
 void NavegadorLugares::rejaMouseMove() { PanelMapa->hide(); }
@@ -350,7 +344,7 @@ void NavegadorLugares::mapaClick()
 {
     Almacen &a = almacen();
     const int r = RegionBajoRaton;
-    if (tipo_ == TipoEstudio::PCPI ? r <= 0 : (r < 1 || r > 19))
+    if (r < 1 || r > 19)
         return;
     PanelMapa->hide();
     a.RegionElegida = r;

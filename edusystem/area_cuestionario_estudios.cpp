@@ -198,6 +198,7 @@ AreaCuestionarioEstudios::AreaCuestionarioEstudios(QWidget *superficie, VentanaE
     ListCar->setObjectName(QStringLiteral("ListCar"));
     ListCar->setGeometry(3, 3, 534, 430);
     ListCar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListCar->viewport()->installEventFilter(this);
     BotCerrar = Boton(PanelCar, "BotCerrar", {60, 442, 170, 36});
     BotImpTit = Boton(PanelCar, "BotImpTit", {300, 442, 190, 36});
 
@@ -297,6 +298,13 @@ void AreaCuestionarioEstudios::llenarFilas(int desde, int hasta)
     FilasCargadas = std::max(FilasCargadas, hasta);
 }
 
+void AreaCuestionarioEstudios::PreguntarOtroAlumno()
+{
+    otroAlumno_.reset();
+    if (CuestionarioAcabado && CuestionarioCargado)
+        otroAlumno_ = Preguntar(TipoPregunta::Dialogo, Texto(329));
+}
+
 void AreaCuestionarioEstudios::MostrarCuestionario()
 {
     Almacen &a = almacen();
@@ -311,7 +319,8 @@ void AreaCuestionarioEstudios::MostrarCuestionario()
     AcabarCues->setText(Texto(222));
 
     if (CuestionarioAcabado && CuestionarioCargado) {
-        if (Preguntar(TipoPregunta::Dialogo, Texto(329))) {
+        const bool otro = otroAlumno_ ? *otroAlumno_ : Preguntar(TipoPregunta::Dialogo, Texto(329));
+        if (otro) {
             CuestionarioAcabado = CuestionarioCargado = false;
             FilasCargadas = 0;
             a.NombreAlumno = "";
@@ -321,6 +330,7 @@ void AreaCuestionarioEstudios::MostrarCuestionario()
             CuestionarioCorto = false;
         }
     }
+    otroAlumno_.reset();
     if (ventana_)
         ventana_->MostrarAyuda(AptoBachillerato ? 30 : 31);
 
@@ -491,8 +501,10 @@ void AreaCuestionarioEstudios::ListresCuesMouseMove(int y)
     const int t = ListresCues->verticalScrollBar()->value();
     const int base = NegritasResultado[3];
     if (y >= (base - t + 1) * AltoFila && y < (base - t + 7) * AltoFila) {
-        const QPoint en = ListresCues->viewport()->mapTo(ListresCues->parentWidget(), QPoint(0, y));
-        LabelAviso->move(ListresCues->x() + ListresCues->width() - LabelAviso->width() - 30, en.y() - 13);
+        // Just above the row under the pointer, clear of its score.
+        const QPoint en = ListresCues->viewport()->mapTo(ListresCues->parentWidget(), QPoint(0, y / AltoFila * AltoFila));
+        LabelAviso->move(ListresCues->x() + ListresCues->width() - LabelAviso->width() - 30,
+                         en.y() - LabelAviso->height() - 1);
         LabelAviso->show();
         LabelAviso->raise();
     } else {
@@ -606,7 +618,15 @@ bool AreaCuestionarioEstudios::eventFilter(QObject *o, QEvent *e)
             EjecutarProtegido([this] { ResponderFila(Gcuestio->currentRow() + 1, false); });
             return true;
         }
+        // Typed letters would jump to a question starting with them.
+        const QString texto = static_cast<QKeyEvent *>(e)->text();
+        if (!texto.isEmpty() && texto.at(0).isPrint())
+            return true;
     }
+    // The second press of a double click on a group lands on the list it
+    // opened, which a click closes: it is not a click of its own.
+    if (o == ListCar->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        return true;
     if (o == ListresCues->viewport() && e->type() == QEvent::MouseMove)
         ListresCuesMouseMove(int(static_cast<QMouseEvent *>(e)->position().y()));
     if (o == ListresCues->viewport() && e->type() == QEvent::Leave)

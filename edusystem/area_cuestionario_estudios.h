@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStyledItemDelegate>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     void BotCuestio1Click();
     void BotCuestio2Click();
     void BotCuestio3Click();
+    // "¿Comenzar otro alumno?" after a finished questionnaire, asked over
+    // the menu before the questionnaire takes the window; the next
+    // MostrarCuestionario goes by the answer.
+    void PreguntarOtroAlumno();
     void MostrarCuestionario();
     // A click (estrellas) or Enter on row k.
     void ResponderFila(int k, bool estrellas);
@@ -93,4 +98,5 @@ private:
     void llenarFilas(int desde, int hasta);
     void mostrarLineas(const std::vector<std::string> &lineas, int tamano);
     VentanaEducacion *ventana_;
+    std::optional<bool> otroAlumno_;
 };

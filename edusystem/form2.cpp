@@ -14,6 +14,7 @@
 #include "shell/valores_inicio.h"
 #include "shell/ventana.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -105,6 +106,10 @@ void TForm2::ConstruirVentana()
     Ayuda = new AyudaTecleada(nullptr, QVector<QLabel *>(LabelAyu, LabelAyu + 8), chica, 26, TemasAyudaEducacion(),
                               this);
 
+    // While the schema is drawn step by step every key is the window's,
+    // before the focused button moves the focus or presses itself.
+    qApp->installEventFilter(this);
+
     // Esc is the window's before any control sees it.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, Protegido([this] { FormKeyDown(Qt::Key_Escape); }));
@@ -154,6 +159,8 @@ void TForm2::SituarNombreCentro(bool cuestionario)
 
 void TForm2::abrirCuestionario(bool corto)
 {
+    // Asked over the menu as it stands: the school name stays in its place.
+    Cuestionario->PreguntarOtroAlumno();
     Estado.EntrarCuestionario();
     aplicar();
     if (corto)
@@ -372,6 +379,12 @@ void TForm2::closeEvent(QCloseEvent *e)
 
 bool TForm2::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress && Estado.AnimandoEsquema && o->isWidgetType() &&
+        static_cast<QWidget *>(o)->window() == this) {
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        EjecutarProtegido([this, tecla] { FormKeyDown(tecla); });
+        return true;
+    }
     if (e->type() == QEvent::Enter && (o == botCuestio || o == BotItinerarios || o == BitAcabarLogse)) {
         Estado.Entradas = o == botCuestio;
         aplicar();

@@ -128,7 +128,6 @@ void TFIniPro::ConstruirVentana()
     d.reja = {466, 162, 524, 327};
     d.anchoColumna0 = 410;
     d.anchoColumna1 = 92;
-    d.panelMapa = {0, 0};
     Lugares = new NavegadorLugares(TipoEstudio::PCPI, *this, this, d);
     // A whole 60-character title line fits its column; the blanks that pad
     // a shorter one are never shown as cut.

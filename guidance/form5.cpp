@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
 QPointer<TForm5> Form5;
 
@@ -634,6 +635,17 @@ void TForm5::BotRetroAsisClick()
     if (QWidget *puertas = secciones().Inicio.Ventana())
         puertas->setEnabled(true);
     VolverDeSeccion();
+}
+
+void TForm5::showEvent(QShowEvent *e)
+{
+    // Back from a section, however it returns, the side panels are closed:
+    // left open they cover the options under them.
+    if (!e->spontaneous() && PanelDiversifi && (vista_.Diversificacion || vista_.FP2)) {
+        vista_.Diversificacion = vista_.FP2 = false;
+        aplicar();
+    }
+    QWidget::showEvent(e);
 }
 
 void TForm5::closeEvent(QCloseEvent *e)

@@ -105,6 +105,7 @@ public:
 protected:
     void ConstruirVentana() override;
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

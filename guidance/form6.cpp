@@ -7,7 +7,6 @@
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "platform/ficheros.h"
-#include "platform/web.h"
 #include "shell/controles.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/valores_inicio.h"
@@ -186,9 +185,8 @@ void TForm6::ConstruirVentana()
     listcalc->hide();
 
     // Weighting documents.
-    PanelPonderacion = new QWidget(this);
-    PanelPonderacion->setObjectName(QStringLiteral("PanelPonderacion"));
-    PanelPonderacion->hide();
+    // The floor round the documents' panel too, not the bare grey of a panel.
+    PanelPonderacion = new PanelSuelo(this, "PanelPonderacion");
     PanelPonderacion2 = new PanelSuelo(PanelPonderacion, "PanelPonderacion2");
     PanelPonderacion2->setGeometry(128, 137, 777, 504);
     LabelPondera1 = Rotulo(PanelPonderacion2, "LabelPondera1", {20, 20, 737, 30}, 22);
@@ -443,5 +441,5 @@ void TForm6::ListUnisDblClick()
     QString carpeta = CarpetaPDF;
     if (!carpeta.isEmpty() && !carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
-    AbrirFicheroLocal(carpeta + fila->data(Qt::UserRole).toString());
+    AbrirDocumento(carpeta + fila->data(Qt::UserRole).toString());
 }

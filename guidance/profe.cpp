@@ -217,7 +217,8 @@ void Tprofe::ConstruirVentana()
     ListTit->setObjectName(QStringLiteral("ListTit"));
     ListTit->setGeometry(336, 88, 305, 145);
     ListTit->setReadOnly(true);
-    ListTit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // No thumb on an empty or short box.
+    ListTit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ListTit->setFont(Fuente("Arial", 9));
     ListTit->viewport()->installEventFilter(this);
     ListTit->viewport()->setCursor(Qt::PointingHandCursor);

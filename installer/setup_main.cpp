@@ -11,13 +11,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
+#include <QTranslator>
 
 #include <cerrno>
 #include <memory>
@@ -233,4 +236,16 @@ void AplicarPiel()
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     qApp->setStyleSheet(QString::fromUtf8(piel.readAll()));
+}
+
+bool TraducirQt()
+{
+    auto *qt = new QTranslator(qApp);
+    if (!qt->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(qt)) {
+        delete qt;
+        return false;
+    }
+    return true;
 }

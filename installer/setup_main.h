@@ -46,3 +46,8 @@ private:
 
 // The skin the program wears, applied to the whole application.
 void AplicarPiel();
+
+// Qt's own texts (the folder dialog, the message boxes' buttons) in Spanish,
+// from Qt's installed translations. False when they are not installed: the
+// installer then goes on with them in English.
+bool TraducirQt();

@@ -139,6 +139,19 @@ void ajustarEtiqueta(QLabel *l, const QString &texto)
     l->adjustSize();
 }
 
+// The letters of a name that Windows-1252, the reports' and saved files'
+// encoding, cannot hold; each once.
+QString LetrasSinSitio(const QString &nombre)
+{
+    QString fuera;
+    for (char32_t c : nombre.toUcs4()) {
+        const QString letra = QString::fromUcs4(&c, 1);
+        if (ATexto(AWin1252(letra)) != letra && !fuera.contains(letra))
+            fuera += letra;
+    }
+    return fuera;
+}
+
 } // namespace
 
 bool PreguntarSiNo(const QString &pregunta, const QString &segunda)
@@ -164,6 +177,10 @@ bool PedirNombre(const QString &indicacion, const QString &inicial, QString &nom
         if (d.exec() != mrYes)
             return false;
         texto = d.EditNombre->text();
+        if (const QString fuera = LetrasSinSitio(texto); !fuera.isEmpty()) {
+            MostrarMensaje(QStringLiteral("El nombre no puede guardar estas letras: %1\nEscríbelo sin ellas.").arg(fuera));
+            continue;
+        }
         if (!texto.isEmpty()) {
             nombre = texto;
             return true;

@@ -6,6 +6,7 @@
 #include "core/textos.h"
 #include "platform/web.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
@@ -65,7 +66,23 @@ bool AbrirDireccionWeb(const QString &direccion)
         MostrarMensaje(QStringLiteral("No se puede abrir esta dirección de Internet: ") + direccion.trimmed());
         return false;
     }
-    return AbrirWeb(url);
+    if (AbrirWeb(url))
+        return true;
+    // No browser, or the desktop could not start one.
+    MostrarMensaje(QStringLiteral("No se ha podido abrir la página de Internet %1. Compruebe que hay un navegador "
+                                  "instalado.")
+                       .arg(url.toDisplayString()));
+    return false;
+}
+
+bool AbrirDocumento(const QString &ruta)
+{
+    if (AbrirFicheroLocal(ruta))
+        return true;
+    MostrarMensaje(QStringLiteral("No se ha podido abrir el documento %1. Compruebe que hay un programa instalado "
+                                  "para verlo.")
+                       .arg(QFileInfo(ruta).fileName()));
+    return false;
 }
 
 bool AbrirDireccionAjustes(const QString &direccion, const char *clave)

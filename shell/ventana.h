@@ -23,8 +23,12 @@ QString TituloPrograma();
 
 // Opens a web address from the data or the settings in the browser. An
 // empty address opens nothing; a refused one (not http or https, no host,
-// user information) tells the student it cannot be opened.
+// user information) tells the student it cannot be opened, and so does one
+// the desktop could not open.
 bool AbrirDireccionWeb(const QString &direccion);
+// Opens a document of the program folder in the desktop's viewer; the
+// student is told, by the document's name, when it could not be opened.
+bool AbrirDocumento(const QString &ruta);
 // An address from the settings (its key named): an empty one is a setting to
 // fill in, and the student is told so.
 bool AbrirDireccionAjustes(const QString &direccion, const char *clave);

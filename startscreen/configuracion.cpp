@@ -13,9 +13,15 @@
 namespace {
 
 // The settings file as text: UTF-8, or Windows-1252 when it does not read as
-// UTF-8 (written by an editor that saves in the system's code page).
+// UTF-8 (written by an editor that saves in the system's code page), or the
+// UTF-16 or UTF-32 its byte order mark names (an editor's "Unicode").
 QString TextoAjustes(const QByteArray &bytes)
 {
+    if (const auto marca = QStringConverter::encodingForData(bytes); marca && *marca != QStringConverter::Utf8)
+        return QStringDecoder(*marca).decode(bytes);
+    // UTF-16 without the mark: every ASCII letter has a zero byte beside it.
+    if (bytes.size() >= 2 && (bytes[0] == 0) != (bytes[1] == 0))
+        return QStringDecoder(bytes[1] == 0 ? QStringConverter::Utf16LE : QStringConverter::Utf16BE).decode(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString texto = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -101,9 +107,9 @@ Ajustes LeerAjustes(const QString &rutaIni)
 std::string CarpetaDeEdicion(int edicion)
 {
     switch (edicion) {
-    case 1: return "catVal\\";
-    case 2: return "galego\\";
-    case 3: return "euskera\\";
+    case 1: return "catVal/";
+    case 2: return "galego/";
+    case 3: return "euskera/";
     default: return {};
     }
 }

@@ -468,7 +468,7 @@ std::vector<TextoPantalla> BuclePaseo::TextosPaseo(const MedidaTexto &medida) co
 QRegion BuclePaseo::ZonaMapa() const
 {
     QRegion r;
-    for (int i : {mundo_.zoomC, mundo_.lupa, mundo_.puertaS, mundo_.diana}) {
+    for (int i : {mundo_.zoomC, mundo_.lupa, mundo_.puertaS, mundo_.diana, mundo_.bocadillo}) {
         const SpritePaseo &s = mundo_.S(i);
         if (s.visible)
             r += QRect(int(std::lround(s.x + mundo_.camara.x())), int(std::lround(s.y + mundo_.camara.y())), s.ancho,

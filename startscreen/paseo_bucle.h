@@ -146,7 +146,8 @@ public:
     std::vector<TextoPantalla> TextosPaginaFijos() const;
     std::vector<TextoPantalla> TextosNombre() const;
     std::vector<TextoPantalla> TextosPaseo(const MedidaTexto &medida) const;
-    // The mini-map and its icons on the screen.
+    // The mini-map, its icons and the balloon on the screen: what the
+    // signs' words lie under.
     QRegion ZonaMapa() const;
     // What the screen shows now; rectangulo gives the place a text covers.
     CuadroPaseo Cuadro(const std::function<QRect(const TextoPantalla &)> &rectangulo,

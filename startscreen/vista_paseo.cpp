@@ -255,10 +255,24 @@ void VistaPaseo::keyReleaseEvent(QKeyEvent *e)
         emit TeclaFlecha(*f, false);
 }
 
+void VistaPaseo::soltarFlechas()
+{
+    for (Flecha f : {Flecha::Arriba, Flecha::Abajo, Flecha::Izquierda, Flecha::Derecha})
+        emit TeclaFlecha(f, false);
+}
+
 void VistaPaseo::focusOutEvent(QFocusEvent *e)
 {
     // A key let go elsewhere never says so here.
-    for (Flecha f : {Flecha::Arriba, Flecha::Abajo, Flecha::Izquierda, Flecha::Derecha})
-        emit TeclaFlecha(f, false);
+    soltarFlechas();
     QGraphicsView::focusOutEvent(e);
+}
+
+bool VistaPaseo::event(QEvent *e)
+{
+    // A dialog over the window takes the keyboard, with or without the
+    // focus (no window manager moves it): a release then never comes here.
+    if (e->type() == QEvent::WindowBlocked)
+        soltarFlechas();
+    return QGraphicsView::event(e);
 }

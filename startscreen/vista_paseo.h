@@ -48,8 +48,10 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
+    void soltarFlechas();
     void pintarEncima(QPainter &p);
     void pintarPagina(QPainter &p, const QRect &zona);
     QSize medir(const QString &texto, int puntos) const;

@@ -187,6 +187,27 @@ private slots:
         QVERIFY(Form4->ShadowNo->isVisibleTo(Form4));
     }
 
+    // Letters that the reports and saved files cannot hold are named at
+    // once, and the name is asked again with what was typed.
+    void nombreConLetrasSinSitio()
+    {
+        QString n;
+        {
+            Respuestas r({escribirYIntro(QStringLiteral("\u0141ukasz \u0141\u0105cki")),
+                          escribirYIntro(QStringLiteral("Lukasz Lacki"))});
+            QVERIFY(PedirNombre(QStringLiteral("Nombre"), {}, n));
+            QCOMPARE(n, QStringLiteral("Lukasz Lacki"));
+            QCOMPARE(r.textoEdit, (QStringList{QString(), QStringLiteral("\u0141ukasz \u0141\u0105cki")}));
+            QCOMPARE(carpeta->mensajes.size(), 1);
+            QVERIFY2(carpeta->mensajes[0].contains(QStringLiteral("\u0141\u0105")), qPrintable(carpeta->mensajes[0]));
+        }
+        // Spanish letters are kept as they are.
+        Respuestas r2({escribirYIntro(QStringLiteral("Mar\u00eda Nu\u00f1ez"))});
+        QVERIFY(PedirNombre(QStringLiteral("Nombre"), {}, n));
+        QCOMPARE(n, QStringLiteral("Mar\u00eda Nu\u00f1ez"));
+        QCOMPARE(carpeta->mensajes.size(), 1);
+    }
+
     void nombreQueYaHabia()
     {
         Respuestas r({tecla(Qt::Key_Return)});

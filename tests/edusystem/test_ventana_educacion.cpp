@@ -232,6 +232,16 @@ void AbrirDesdeElMenu(Ventana &v, QPushButton *entrada)
     QVERIFY(v.c().Gcuestio->isVisible());
 }
 
+// The whole questionnaire answered from the menu, and its results on screen.
+void HastaLosResultados(Ventana &v)
+{
+    v.f.EntrarCuestionario();
+    EnPantalla(v.f);
+    AbrirDesdeElMenu(v, v.f.BotCuestio1);
+    Contestar(v.c());
+    QTest::mouseClick(v.c().BotResCues, Qt::LeftButton);
+}
+
 bool Granate(QRgb c) { return qRed(c) > 90 && qGreen(c) < 60 && qBlue(c) < 60; }
 
 } // namespace
@@ -527,6 +537,25 @@ private slots:
         QCOMPARE(v.f.Ayuda->Lineas()[0], QStringLiteral("C22"));
     }
 
+    // A file name typed with a full stop at its end takes one dot before
+    // the extension, not two.
+    void guardarNombreConPuntoFinal()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.BotCuestio1->click();
+        Contestar(v.c());
+        v.c().BotResCues->click();
+        Sustituto nombre(InstalarPedidorNombre, [](const QString &, QString &n) {
+            n = QStringLiteral("Ana");
+            return true;
+        });
+        Sustituto guardar(InstalarDialogoGuardar, [&](QWidget *, const QString &) { return c.ruta("Ana M."); });
+        v.c().grabarClick();
+        QVERIFY(QFile::exists(c.ruta("Ana M.TXT")));
+        QVERIFY(!QFile::exists(c.ruta("Ana M..TXT")));
+    }
+
     void cancelarNoImprimeNiGuarda()
     {
         Carpeta c;
@@ -604,11 +633,7 @@ private slots:
     {
         Carpeta c;
         Ventana v;
-        v.f.EntrarCuestionario();
-        EnPantalla(v.f);
-        AbrirDesdeElMenu(v, v.f.BotCuestio1);
-        Contestar(v.c());
-        QTest::mouseClick(v.c().BotResCues, Qt::LeftButton);
+        HastaLosResultados(v);
         QListWidget *l = v.c().ListresCues;
         QVERIFY(l->isVisible());
 
@@ -616,7 +641,11 @@ private slots:
         QTest::mouseMove(v.f.windowHandle(), l->viewport()->mapTo(&v.f, p));
         QLabel *aviso = v.c().LabelAviso;
         QTRY_VERIFY(aviso->isVisible());
-        QCOMPARE(aviso->y(), l->viewport()->mapTo(aviso->parentWidget(), p).y() - 13);
+        // Beside the row under the pointer, not over it and its score.
+        const QRect bajo = l->visualItemRect(l->item(PrimeraLineaAptitud));
+        const QRect filaEnPanel(l->viewport()->mapTo(aviso->parentWidget(), bajo.topLeft()), bajo.size());
+        QVERIFY(!aviso->geometry().intersects(filaEnPanel));
+        QVERIFY(aviso->geometry().bottom() >= filaEnPanel.top() - 3);
 
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
         QVERIFY(v.c().PanelCar->isVisible());
@@ -660,6 +689,84 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(l->isHidden());
         QVERIFY(g->item(fila, 1)->text() != antes);
+    }
+
+    // While "¿Comenzar otro alumno?" is asked, the school name stays where
+    // the menu shows it.
+    void nombreQuietoAlPreguntarOtroAlumno()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.EntrarCuestionario();
+        EnPantalla(v.f);
+        AbrirDesdeElMenu(v, v.f.BotCuestio3);
+        Contestar(v.c(), 35);
+        QTest::mouseClick(v.c().AcabarCues, Qt::LeftButton);
+        QVERIFY(v.f.LabelAno2->isVisible());
+        const QRect enMenu = v.f.LabelAno2->geometry();
+        const QFont fuente = v.f.LabelAno2->font();
+        QRect alPreguntar;
+        QFont fuenteAlPreguntar;
+        bool visible = false;
+        Sustituto<Preguntador> p{InstalarPreguntador, [&](TipoPregunta, const QString &) {
+                                     alPreguntar = v.f.LabelAno2->geometry();
+                                     fuenteAlPreguntar = v.f.LabelAno2->font();
+                                     visible = v.f.LabelAno2->isVisible();
+                                     return true;
+                                 }};
+        AbrirDesdeElMenu(v, v.f.BotCuestio3);
+        QVERIFY(visible);
+        QCOMPARE(alPreguntar, enMenu);
+        QCOMPARE(fuenteAlPreguntar, fuente);
+        QVERIFY(v.c().Gcuestio->isVisible());
+    }
+
+    // Letters typed on the answer grid do nothing: neither the current row
+    // nor its answer changes.
+    void letrasNoMuevenLaFila()
+    {
+        Carpeta c;
+        Ventana v;
+        v.f.EntrarCuestionario();
+        EnPantalla(v.f);
+        AbrirDesdeElMenu(v, v.f.BotCuestio1);
+        QTableWidget *g = v.c().Gcuestio;
+        QCOMPARE(QApplication::focusWidget(), g);
+        QTest::keyClick(g, Qt::Key_Down);
+        const int fila = g->currentRow();
+        const QString respuesta = g->item(fila, 1)->text();
+        for (char letra : {'g', 'G', 'e', 'n', 'a', '5'}) {
+            QTest::keyClick(QApplication::focusWidget(), letra);
+            QCOMPARE(g->currentRow(), fila);
+        }
+        QCOMPARE(g->item(fila, 1)->text(), respuesta);
+    }
+
+    // A double click on a ranked group opens its list, which stays open.
+    void dobleClicEnUnGrupo()
+    {
+        Carpeta c;
+        Ventana v;
+        HastaLosResultados(v);
+        // Groups with as many degrees as real ones have: the list opened
+        // has a row where the second click lands.
+        Almacen &a = almacen();
+        const auto &orden = v.c().Resultado.OrdenGrupos;
+        QVERIFY(orden.size() > 2);
+        a.NumLineasCarreras = 40;
+        for (int d = 1; d <= 40; ++d) {
+            a.LineasCarreras[d] = "Grado " + std::to_string(d);
+            a.TablaGrados[d].Itinerario1 = orden[1];
+            a.TablaGrados[d].Itinerario2 = orden[2];
+        }
+        QListWidget *l = v.c().ListresCues;
+        const QPoint p = l->viewport()->mapTo(&v.f, l->visualItemRect(l->item(PrimeraLineaAptitud)).center());
+        QTest::mouseMove(v.f.windowHandle(), p);
+        QTest::mouseDClick(v.f.windowHandle(), Qt::LeftButton, {}, p);
+        QTest::qWait(50);
+        QVERIFY(v.c().PanelCar->isVisible());
+        QListWidget *lista = v.c().ListCar;
+        QVERIFY(lista->itemAt(lista->viewport()->mapFrom(&v.f, p)));
     }
 
     // The school name shows whole, nothing over it, on the menu, the

@@ -113,6 +113,43 @@ private slots:
         QCOMPARE(v.e().BotonNodo(50)->toolTip(), QStringLiteral("C108 C99 C112"));
     }
 
+    // While the schema is drawn, every key the student presses draws the
+    // next step, whichever menu button has the focus: none moves the focus
+    // or presses the button (the one that leaves, here).
+    void cadaTeclaAvanzaElEsquema_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("flecha derecha") << int(Qt::Key_Right);
+        QTest::newRow("flecha abajo") << int(Qt::Key_Down);
+        QTest::newRow("flecha izquierda") << int(Qt::Key_Left);
+        QTest::newRow("flecha arriba") << int(Qt::Key_Up);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("espacio") << int(Qt::Key_Space);
+        QTest::newRow("Intro") << int(Qt::Key_Return);
+        QTest::newRow("letra") << int(Qt::Key_A);
+    }
+    void cadaTeclaAvanzaElEsquema()
+    {
+        QFETCH(int, tecla);
+        DatosEsquema d;
+        Ventana v;
+        v.f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v.f));
+        QTest::mouseClick(v.f.BotItinerarios, Qt::LeftButton);
+        QVERIFY(v.f.Estado.AnimandoEsquema);
+        QVERIFY(v.f.BitAcabarLogse->isVisible());
+        v.f.BitAcabarLogse->setFocus();
+        for (int paso = 1; paso <= 8; ++paso) {
+            QTest::keyClick(v.f.windowHandle(), Qt::Key(tecla));
+            if (paso < 8)
+                QCOMPARE(v.f.Estado.PasoEsquema, paso);
+            QCOMPARE(QApplication::focusWidget(), v.f.BitAcabarLogse);
+            QVERIFY(v.f.isVisible());
+        }
+        QVERIFY(!v.f.Estado.AnimandoEsquema);
+        QVERIFY(v.f.Estado.ModoEsquema);
+    }
+
     void elEsquemaSeRepintaEntero()
     {
         DatosEsquema d;
@@ -257,6 +294,31 @@ private slots:
         v.f.show();
         v.f.FormKeyDown(Qt::Key_A);
         QVERIFY(!v.f.Estado.ModoEsquema);
+    }
+
+    // The PCPI labels stand on their levels: "PCPI 2 cursos" on 3º ESO's,
+    // the first and second year of the one-year path on 4º's.
+    void pcpiEnSuNivel_data()
+    {
+        QTest::addColumn<QString>("etiqueta");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("arriba");
+        QTest::newRow("PCPI 2 cursos, 3º") << "LabelEx5" << "C172 2 C308" << 496;
+        QTest::newRow("PCPI 2º Curso, 4º") << "LabelEx9" << "C172 2\u00ba C175" << 416;
+        QTest::newRow("PCPI 1 Curso, 4º") << "LabelEx10" << "C172 1 C175" << 416;
+    }
+    void pcpiEnSuNivel()
+    {
+        QFETCH(QString, etiqueta);
+        QFETCH(QString, texto);
+        QFETCH(int, arriba);
+        DatosEsquema d;
+        Ventana v;
+        QLabel *l = v.f.Explicacion->Etiqueta(etiqueta.toLatin1().constData());
+        QVERIFY(l);
+        QCOMPARE(l->text(), texto);
+        QVERIFY2(l->geometry().top() >= arriba && l->geometry().bottom() < arriba + 33,
+                 qPrintable(QStringLiteral("%1").arg(l->geometry().top())));
     }
 
     void panelDeExplicacion()

@@ -50,6 +50,9 @@ inline void Cargar(bool estudios)
     ReiniciarValoresInicio();
     Almacen &a = almacen();
     RellenarCodigosZona();
+    RellenarPuntosEstrellas();
+    CargarPuntos("puntos3");
+    RepartirPuntos();
     CargarTextos("textos", a.LineasTextos);
     AsignarTextos();
     CargarLineas("COMUNIDA", a.LineasComunidades, a.NumLineasComunidades, a.AnchoLinea - 7);

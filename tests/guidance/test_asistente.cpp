@@ -336,6 +336,36 @@ private slots:
         QVERIFY(f.PanelDiversifi->isHidden() && f.PanelFP2->isHidden());
     }
 
+    // Diversificación's panel open, then Itinerarios and back from the
+    // schema: the assistant shows again with both side panels closed,
+    // leaving PCPI and "Dejar de estudiar" in view.
+    void panelesCerradosAlVolver()
+    {
+        CarpetaPrueba c;
+        Captions();
+        Secciones s;
+        TForm5 f;
+        f.FormCreate();
+        f.Entrar();
+        f.show();
+        f.FormActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.Panel2, Qt::LeftButton);
+        for (int flecha : {2, 3}) {
+            f.FlechaClick(flecha);
+            for (int k = 0; k < MovimientosVuelo; ++k)
+                f.TimerVuelaTimer(true);
+        }
+        QTest::mouseClick(f.BotDiversi, Qt::LeftButton);
+        QVERIFY(f.PanelDiversifi->isVisible());
+        QTest::mouseClick(f.Biti, Qt::LeftButton);
+        QVERIFY(f.isHidden());
+        VolverDeSeccion();
+        QVERIFY(f.isVisible());
+        QVERIFY(f.PanelDiversifi->isHidden() && f.PanelFP2->isHidden());
+        QVERIFY(f.BGarantia->isVisible() && f.BDejar->isVisible());
+    }
+
     // Each text of a side stands beside the arrow it explains.
     void textosJuntoASusFlechas_data()
     {

@@ -3,11 +3,15 @@
 #include "core/cadenas.h"
 #include "guidance/form6.h"
 #include "platform/web.h"
+#include "shell/aplicacion.h"
+#include "shell/valores_inicio.h"
+#include "tests/comun/cajas_prueba.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -305,11 +309,66 @@ private slots:
         w.ListUnisDblClick();
         QCOMPARE(abiertas.size(), 2);
 
-        // A document gone since it was listed opens nothing.
+        // A document gone since it was listed opens nothing, and the
+        // student is told which.
         w.ListUnis->setCurrentRow(0);
         QVERIFY(QFile::remove(pdf.filePath(QStringLiteral(" Uni Blancos .pdf"))));
         w.ListUnisDblClick();
         QCOMPARE(abiertas.size(), 2);
+        QCOMPARE(d.mensajes.size(), 1);
+        QVERIFY2(d.mensajes[0].contains(QStringLiteral(" Uni Blancos .pdf")), qPrintable(d.mensajes[0]));
+    }
+
+    // Round the documents' panel the floor is tiled, as round the others,
+    // not the bare grey of a panel.
+    void ponderacionSobreElSuelo()
+    {
+        Datos d;
+        const QImage antes = inicio().BmpSuelo;
+        QImage suelo(8, 8, QImage::Format_RGB32);
+        suelo.fill(QColor(10, 120, 30));
+        inicio().BmpSuelo = suelo;
+        TForm6 w;
+        w.FormCreate();
+        w.MostrarPonderacion();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QImage img = w.grab().toImage();
+        inicio().BmpSuelo = antes;
+        for (const QPoint p : {QPoint(40, 40), QPoint(1000, 740), QPoint(60, 400)})
+            QCOMPARE(QColor(img.pixel(p)), QColor(10, 120, 30));
+    }
+
+    // No viewer opens a weighting document: a real box names it.
+    void documentoQueNoSeAbre()
+    {
+        Datos d;
+        QTemporaryDir pdf;
+        QFile f(pdf.filePath(QStringLiteral("Uni A.pdf")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        Sustituto<PresentadorMensajes> caja{InstalarPresentador, PresentarEnCaja};
+        Sustituto s(InstalarAbridorWeb, [](const QUrl &) { return false; });
+        TForm6 w;
+        w.setAttribute(Qt::WA_QuitOnClose, false);
+        w.FormCreate();
+        w.MostrarPasarelaFP();
+        w.MostrarPonderacion();
+        w.CarpetaPDF = pdf.path();
+        w.ListarPDFs(pdf.path());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString dicho;
+        CerrarCaja([&dicho](QWidget *c) {
+            auto *m = qobject_cast<QMessageBox *>(c);
+            dicho = m ? m->text() : QString();
+            c->close();
+        });
+        const QRect fila = w.ListUnis->visualItemRect(w.ListUnis->item(0));
+        QTest::mouseClick(w.ListUnis->viewport(), Qt::LeftButton, {}, fila.center());
+        QTest::mouseDClick(w.ListUnis->viewport(), Qt::LeftButton, {}, fila.center());
+        QVERIFY2(dicho.startsWith(QStringLiteral("No se ha podido abrir el documento Uni A.pdf")), qPrintable(dicho));
+        QVERIFY(w.isVisible());
     }
 };
 

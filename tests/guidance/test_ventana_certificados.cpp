@@ -4,6 +4,8 @@
 
 #include "conjunto_guia.h"
 #include "guidance/certifica.h"
+#include "shell/aplicacion.h"
+#include "tests/comun/cajas_prueba.h"
 #include "guidance/comun_guia.h"
 #include "platform/web.h"
 #include "shell/impresion.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +160,34 @@ private slots:
         QCOMPARE(e.mensajes.isEmpty(), !abierta.isEmpty());
         if (direccion.trimmed().isEmpty())
             QCOMPARE(e.mensajes, QStringList{"No hay dirección de Internet: WebEmpleo está vacía en rumbora10_11.ini."});
+    }
+
+    // No browser opens the page: a real box says so, naming the address,
+    // and the window stays.
+    void webQueNoSeAbre()
+    {
+        conjunto_guia::Entorno e;
+        Sustituto<PresentadorMensajes> caja{InstalarPresentador, PresentarEnCaja};
+        Sustituto abridor(InstalarAbridorWeb, [](const QUrl &) { return false; });
+        inicio().WebEmpleo = QStringLiteral("www.sepe.es");
+        TCertifica v;
+        v.setAttribute(Qt::WA_QuitOnClose, false);
+        v.FormCreate();
+        v.Entrar(false);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        v.FormActivate();
+        QVERIFY(v.BotInternet->isVisible());
+        QString dicho;
+        CerrarCaja([&dicho](QWidget *w) {
+            auto *c = qobject_cast<QMessageBox *>(w);
+            dicho = c ? c->text() : QString();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QTest::mouseClick(v.BotInternet, Qt::LeftButton);
+        QVERIFY2(dicho.startsWith(QStringLiteral("No se ha podido abrir")), qPrintable(dicho));
+        QVERIFY2(dicho.contains(QStringLiteral("http://www.sepe.es")), qPrintable(dicho));
+        QVERIFY(v.isVisible());
     }
 
     // Leaving: the assistant wins over the link; the close box leaves as

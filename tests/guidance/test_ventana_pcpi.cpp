@@ -10,6 +10,7 @@
 #include "shell/impresion.h"
 #include "tests/comun/piel_prueba.h"
 #include "tests/comun/pdf_prueba.h"
+#include "tests/comun/mapas_prueba.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,12 +25,33 @@
 
 namespace {
 
-// Clicks community r of the PCPI map through its rectangle.
+// The pointer moved to point p of the community map.
+void Senalar(TFIniPro &v, QPoint p)
+{
+    QTest::mouseMove(v.windowHandle(), v.Lugares->mapa->mapTo(&v, p));
+}
+
+// Clicks community r of the PCPI map where its star stands.
 void ClicComunidad(TFIniPro &v, int r)
 {
-    const TRectangulo q = almacen().RectangulosComunidades[r];
-    v.Lugares->mapaMouseMove(q.X1 - 5, q.Y1 - 90);
-    v.Lugares->mapaClick();
+    const TPunto s = almacen().PuntosEstrellas[r];
+    Senalar(v, {s.x, s.y});
+    QTest::mouseClick(v.Lugares->mapa, Qt::LeftButton, {}, {s.x, s.y});
+}
+
+// The first and the last pixel of region id on the community map, scanning
+// column by column: its western and eastern ends.
+std::pair<QPoint, QPoint> Extremos(int id)
+{
+    QPoint primero, ultimo;
+    for (int x = 1; x <= 281; ++x)
+        for (int y = 1; y <= 196; ++y)
+            if (RegionEnMapa(MapaRegiones::Comunidades, x, y) == id) {
+                if (primero.isNull())
+                    primero = {x, y};
+                ultimo = {x, y};
+            }
+    return {primero, ultimo};
 }
 
 // The group row whose code starts with c.
@@ -54,6 +76,16 @@ int PrimerTitulo(const TFIniPro &v)
 void Fila(QListWidget *l, int r)
 {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
+}
+
+// The window on screen, its group list clicked at the place search.
+void BuscarPorLugar(TFIniPro &v)
+{
+    v.FormCreate();
+    v.EntrarTitulos(false);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    Fila(v.ListSelFp, Grupo(v, '0'));
 }
 
 // The row of a list whose text starts with t (after blanks and a bullet).
@@ -281,16 +313,55 @@ private slots:
         QVERIFY(legibles > 20);
     }
 
+    // The map names and picks the community under the pointer, at its
+    // star and at both its ends; over the sea the name goes and a click
+    // does nothing.
+    void mapaDeComunidades_data()
+    {
+        QTest::addColumn<int>("comunidad");
+        for (int c = 1; c <= 19; ++c)
+            QTest::addRow("comunidad %d", c) << c;
+    }
+    void mapaDeComunidades()
+    {
+        QFETCH(int, comunidad);
+        conjunto_guia::Entorno e;
+        TFIniPro v;
+        BuscarPorLugar(v);
+        QVERIFY(v.Lugares->MapaVisible());
+        QLabel *nombre = v.Lugares->PanelMapa;
+        const QString esperado = ATexto(NombreComunidad(comunidad, 45));
+        const auto [oeste, este] = Extremos(comunidad);
+        const TPunto estrella = almacen().PuntosEstrellas[comunidad];
+        const QPoint mar = PixelDe(MapaRegiones::Comunidades, 0);
+        QVERIFY(!oeste.isNull() && !mar.isNull());
+        for (const QPoint &p : {oeste, QPoint(estrella.x, estrella.y), este}) {
+            Senalar(v, mar);
+            QTRY_VERIFY(nombre->isHidden());
+            Senalar(v, p);
+            QTRY_VERIFY(nombre->isVisible());
+            QCOMPARE(nombre->text(), esperado);
+            QVERIFY2(nombre->contentsRect().width() >= nombre->fontMetrics().horizontalAdvance(esperado),
+                     qPrintable(esperado));
+            QVERIFY(v.rect().contains(nombre->geometry()));
+        }
+        Senalar(v, mar);
+        QTRY_VERIFY(nombre->isHidden());
+        almacen().RegionElegida = 0;
+        QTest::mouseClick(v.Lugares->mapa, Qt::LeftButton, {}, mar);
+        QCOMPARE(almacen().RegionElegida, 0);
+        QVERIFY(v.Lugares->MapaVisible());
+        Senalar(v, este);
+        QTest::mouseClick(v.Lugares->mapa, Qt::LeftButton, {}, este);
+        QCOMPARE(almacen().RegionElegida, comunidad);
+    }
+
     // Places mode, Madrid city: its centres are listed by their whole names.
     void centrosDeMadridEnteros()
     {
         conjunto_guia::Entorno e;
         TFIniPro v;
-        v.FormCreate();
-        v.EntrarTitulos(false);
-        v.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&v));
-        Fila(v.ListSelFp, Grupo(v, '0'));
+        BuscarPorLugar(v);
         QVERIFY(v.ModoLugares);
         const int madrid = Comunidad("Madrid");
         QVERIFY(madrid > 0);

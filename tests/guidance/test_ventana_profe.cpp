@@ -360,10 +360,14 @@ private slots:
                  (QStringList{"         Me gusta...", "1º Trabajar con números, cuentas y cálculos",
                               "2º Trabajar en una oficina con documentos"}));
         QCOMPARE(Filas(v.ListResulProf), (QStringList{"", "• Contable", "• Auditor/a", "• Asesor/a fiscal"}));
-        // Nothing detailed until the pointer passes over a list.
+        // Nothing detailed until the pointer passes over a list; the empty
+        // studies box shows no scroll bar and thumb.
         QVERIFY(v.ListTit->toPlainText().isEmpty());
         QVERIFY(v.LabelTit3->text().isEmpty());
         QCOMPARE(v.ListResProf->count(), 0);
+        v.ListResulProfMouseMove(YFila(1));
+        QVERIFY(v.ListTit->isVisible());
+        QVERIFY(!v.ListTit->verticalScrollBar()->isVisible());
 
         v.ListResulProfMouseMove(YFila(1));
         QVERIFY(v.ListTit->toPlainText().isEmpty());

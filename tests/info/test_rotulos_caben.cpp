@@ -207,11 +207,7 @@ private slots:
             if (p.Datos.CodigosGrupoIP[g].vista().substr(0, 1) == "0")
                 p.ListSelFpMouseUp(g - 1, 5);
         QVERIFY(p.ModoLugares);
-        revisar("pcpi", *p.Lugares, [&p](int c) {
-            const TRectangulo q = almacen().RectangulosComunidades[c];
-            p.Lugares->mapaMouseMove(q.X1 - 5, q.Y1 - 90);
-            p.Lugares->mapaClick();
-        });
+        revisar("pcpi", *p.Lugares, clic(*p.Lugares));
         // The walk reached thousands of centre and title lines of each kind.
         for (const auto &[tipo, n] : filas)
             QVERIFY2(n > 1000, qPrintable(tipo + QStringLiteral(": %1").arg(n)));

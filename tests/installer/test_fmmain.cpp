@@ -5,6 +5,7 @@
 #include "entrada_escritorio.h"
 #include "installer/instalacion.h"
 #include "installer/setup_main.h"
+#include "tests/comun/cajas_prueba.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -257,6 +258,39 @@ private slots:
         w->ElegirCarpeta = [](const QString &) { return QStringLiteral("/srv/elegida"); };
         QTest::mouseClick(w->button2, Qt::LeftButton);
         QCOMPARE(w->EditFiche->text(), QStringLiteral("/srv/elegida"));
+    }
+
+    // With Qt's Spanish texts loaded as the installer loads them, its real
+    // folder dialog and message box speak Spanish.
+    void dialogosEnEspanol()
+    {
+        QVERIFY(TraducirQt());
+        nuevoHogar(true);
+        TfmMain w;
+        w.setAttribute(Qt::WA_QuitOnClose, false);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList vistos;
+        const auto leerYCerrar = [&vistos](QWidget *caja) {
+            for (QAbstractButton *b : caja->findChildren<QAbstractButton *>())
+                if (b->isVisible() && !b->text().isEmpty())
+                    vistos << b->text();
+            for (QLabel *l : caja->findChildren<QLabel *>())
+                if (l->isVisible())
+                    vistos << l->text();
+            QTest::keyClick(caja, Qt::Key_Escape);
+        };
+        CerrarCaja(leerYCerrar);
+        QTest::mouseClick(w.button2, Qt::LeftButton);
+        QVERIFY2(vistos.contains(QStringLiteral("Cancelar")), qPrintable(vistos.join(QLatin1Char('|'))));
+        for (const char *ingles : {"Look in:", "Directory:", "&Choose", "Choose", "Cancel"})
+            QVERIFY2(!vistos.contains(QLatin1String(ingles)), ingles);
+        vistos.clear();
+        CerrarCaja(leerYCerrar);
+        w.Avisar(QStringLiteral("Aviso"), false);
+        QVERIFY2(vistos.contains(QStringLiteral("&Aceptar")) || vistos.contains(QStringLiteral("Aceptar")),
+                 qPrintable(vistos.join(QLatin1Char('|'))));
+        QVERIFY(!vistos.contains(QStringLiteral("OK")) && !vistos.contains(QStringLiteral("&OK")));
     }
 
     void instaladorDanado_data()

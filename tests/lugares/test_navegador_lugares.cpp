@@ -45,15 +45,7 @@ void Paso(AnfitrionPrueba &h, const QString &paso)
     NavegadorLugares &n = *h.navegador;
     const int v = paso.mid(1).toInt();
     switch (paso[0].toLatin1()) {
-    case 'c':
-        if (n.tipo() == TipoEstudio::PCPI) {
-            const TRectangulo r = almacen().RectangulosComunidades[v];
-            n.mapaMouseMove(r.X1 - 5, r.Y1 - 90);
-            n.mapaClick();
-        } else {
-            ClicComunidad(n, v);
-        }
-        break;
+    case 'c': ClicComunidad(n, v); break;
     case 'z': n.ListSelLugFP->setCurrentRow(v); n.ListSelLugFPClick(); break;
     case 'k': { const QPoint p = PixelDe(MapaRegiones::Comarcas, v); n.mapacMouseMove(p.x(), p.y()); n.mapacClick(); break; }
     case 'a': { const QPoint p = PixelDe(MapaRegiones::Madrid, v); n.mapamMouseMove(p.x(), p.y()); n.mapamClick(); break; }
@@ -109,6 +101,7 @@ private slots:
         QTest::addColumn<int>("comunidad");
         QTest::newRow("superior, Madrid") << TipoEstudio::GradoSuperior << 13;
         QTest::newRow("medio, Melilla") << TipoEstudio::GradoMedio << 19;
+        QTest::newRow("PCPI, Comunidad Valenciana") << TipoEstudio::PCPI << 16;
     }
     void nombreAlPasar()
     {
@@ -155,13 +148,7 @@ private slots:
         QFETCH(bool, poblaciones);
         AnfitrionPrueba h(tipo);
         h.navegador->EntrarLugares();
-        if (tipo == TipoEstudio::PCPI) {
-            const TRectangulo r = almacen().RectangulosComunidades[comunidad];
-            h.navegador->mapaMouseMove(r.X1 - 5, r.Y1 - 90);
-            h.navegador->mapaClick();
-        } else {
-            ClicComunidad(*h.navegador, comunidad);
-        }
+        ClicComunidad(*h.navegador, comunidad);
         QCOMPARE(almacen().RegionElegida, comunidad);
         QVERIFY(h.navegador->PanelEstrellas->isHidden());
         for (QWidget *w : {static_cast<QWidget *>(h.navegador->mapac), static_cast<QWidget *>(h.navegador->mapam),

@@ -3,7 +3,10 @@
 #include "startscreen/configuracion.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
+
+#include <tuple>
 #include <QTest>
 
 class TestConfiguracion : public QObject {
@@ -20,11 +23,11 @@ private slots:
         QTest::addColumn<bool>("edicion");
         QTest::addColumn<QString>("carpeta");
         QTest::newRow("no parameters: the settings alone") << 2 << true << QStringList{} << QChar('M') << true << true
-                                                           << "galego\\";
+                                                           << "galego/";
         QTest::newRow("M S 0: Spanish over a Basque setting")
             << 3 << false << QStringList{"M", "S", "0"} << QChar('M') << true << false << "";
         QTest::newRow("M X 2: Galician, switch from the settings")
-            << 0 << true << QStringList{"M", "X", "2"} << QChar('M') << true << true << "galego\\";
+            << 0 << true << QStringList{"M", "X", "2"} << QChar('M') << true << true << "galego/";
         QTest::newRow("N turns the switch off") << 0 << true << QStringList{"M", "N", "0"} << QChar('M') << false
                                                 << false << "";
         QTest::newRow("lower-case s is not S") << 0 << false << QStringList{"M", "s", "0"} << QChar('M') << false
@@ -32,15 +35,15 @@ private slots:
         QTest::newRow("7 with a Spanish setting: edition 1, no folder")
             << 0 << false << QStringList{"M", "N", "7"} << QChar('M') << false << true << "";
         QTest::newRow("7 keeps the setting's folder") << 1 << false << QStringList{"M", "N", "7"} << QChar('M')
-                                                      << false << true << "catVal\\";
+                                                      << false << true << "catVal/";
         QTest::newRow("3: Basque") << 0 << false << QStringList{"M", "N", "3"} << QChar('M') << false << true
-                                   << "euskera\\";
+                                   << "euskera/";
         QTest::newRow("first character of parameter 1") << 0 << false << QStringList{"Bxyz", "N", "0"} << QChar('B')
                                                         << false << false << "";
         QTest::newRow("parameter 3 missing: the settings' edition")
-            << 2 << false << QStringList{"S"} << QChar('S') << false << true << "galego\\";
+            << 2 << false << QStringList{"S"} << QChar('S') << false << true << "galego/";
         QTest::newRow("parameter 3 not a number: the settings' edition")
-            << 2 << false << QStringList{"M", "S", "dos"} << QChar('M') << true << true << "galego\\";
+            << 2 << false << QStringList{"M", "S", "dos"} << QChar('M') << true << true << "galego/";
         QTest::newRow("empty parameter 1: the rest is not read")
             << 0 << false << QStringList{"", "S", "2"} << QChar('M') << false << false << "";
     }
@@ -101,6 +104,18 @@ private slots:
             << QByteArray("\xef\xbb\xbf; ajustes\n[Otro]\nNombreCentro=No\n[Rumbora]\n# centro\n"
                           "NombreCentro = \"IES Espa\xc3\xb1" "a\" \nTemaPorDefecto=S\n")
             << QByteArray("IES Espa\xf1" "a") << QChar('S') << false << 0 << sepe;
+        // Notepad's "Unicode" and its kin.
+        const QString unicode = QStringLiteral("[Rumbora]\r\nNombreCentro=IES Espa\u00f1a\r\nTemaPorDefecto=S\r\n");
+        const auto codificado = [&unicode](QStringConverter::Encoding e, bool marca) {
+            QStringEncoder c(e, marca ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+            return QByteArray(c.encode(unicode));
+        };
+        for (auto [nombre, e, marca] : {std::tuple{"UTF-16 LE with its mark", QStringConverter::Utf16LE, true},
+                                        std::tuple{"UTF-16 BE with its mark", QStringConverter::Utf16BE, true},
+                                        std::tuple{"UTF-16 LE without a mark", QStringConverter::Utf16LE, false},
+                                        std::tuple{"UTF-32 LE with its mark", QStringConverter::Utf32LE, true}})
+            QTest::newRow(nombre) << codificado(e, marca) << QByteArray("IES Espa\xf1" "a") << QChar('S') << false
+                                  << 0 << sepe;
     }
     void ajustes()
     {

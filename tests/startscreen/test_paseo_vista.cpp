@@ -14,11 +14,15 @@
 #include "shell/valores_inicio.h"
 #include "startscreen/listas_paseo.h"
 #include "startscreen/paseo.h"
+#include "startscreen/paseo_mundo.h"
 #include "startscreen/vista_paseo.h"
 #include "tests/comun/sustituto.h"
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +83,16 @@ struct Inicio {
                 return k;
         }
         return n;
+    }
+    // The same frame with the signs' captions blank.
+    QImage sinRotulos() const
+    {
+        for (const TextoRotulo &r : TablaTextosRotulos())
+            for (int c : {r.texto, r.texto2})
+                if (c)
+                    almacen().LineasTextos[c] = "";
+        AsignarTextos();
+        return fotograma();
     }
     QImage fotograma() const
     {
@@ -201,6 +215,75 @@ private slots:
         QVERIFY(x - i.jugador().x() <= i.p->Bucle.PasoFlecha() + 5);
     }
 
+    void teclaSueltaDuranteLaPregunta()
+    {
+        // Without a window manager the exit question never takes the
+        // activation: an arrow let go while it is open never reaches the
+        // walk. After "No" the girl stands, and the other arrow walks her.
+        Inicio i;
+        i.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(i.f.get()));
+        i.colocar(-600, -1100);
+        bool preguntado = false;
+        // There the box never takes the focus from the walk: it has no
+        // focus-out of its own.
+        struct SinFoco : QObject {
+            bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::FocusOut; }
+        } sinFoco;
+        Sustituto<Preguntador> sinGestor{InstalarPreguntador, [&](TipoPregunta, const QString &t) {
+            preguntado = true;
+            QMessageBox caja(QMessageBox::Question, QString(), t, QMessageBox::Yes | QMessageBox::No, i.f.get());
+            i.p->Vista->installEventFilter(&sinFoco);
+            QTimer::singleShot(50, &caja, [&] {
+                i.p->Vista->removeEventFilter(&sinFoco);
+                soltar(i, Qt::Key_Right);
+                QTest::mouseClick(caja.button(QMessageBox::No), Qt::LeftButton);
+            });
+            return caja.exec() == QMessageBox::Yes;
+        }};
+        pulsar(i, Qt::Key_Right);
+        i.p->Bucle.Fotograma();
+        QVERIFY(i.p->Estado.AndaDerecha);
+        pulsar(i, Qt::Key_Escape);
+        QVERIFY(preguntado);
+        QVERIFY(i.f->isVisible());
+        // The step under way ends; she does not walk on by herself.
+        const double d = i.p->Bucle.CuentaMovimiento * i.p->Bucle.FactorVelocidad;
+        QVERIFY(i.hastaParar() <= int(i.p->Bucle.PasoFlecha() / d) + 2);
+        const double x = i.jugador().x();
+        pulsar(i, Qt::Key_Left);
+        soltar(i, Qt::Key_Left);
+        i.hastaParar();
+        QVERIFY2(i.jugador().x() < x, qPrintable(QString::number(i.jugador().x() - x)));
+    }
+
+    void rotulosBajoElGlobo()
+    {
+        // In the upper hall the balloon stands over the "Alumnos de
+        // Bachillerato" sign: the balloon hides the sign's words.
+        Inicio i;
+        i.colocar(-150, -1100);
+        const SpritePaseo &g = i.p->Mundo.S(i.p->Mundo.bocadillo);
+        QVERIFY(g.visible);
+        const QRect globo(int(std::lround(g.x + i.p->Mundo.camara.x())), int(std::lround(g.y + i.p->Mundo.camara.y())),
+                          g.ancho, g.alto);
+        const QImage con = i.fotograma();
+        const QImage sin = i.sinRotulos();
+        QVERIFY(con != sin);
+        QCOMPARE(con.copy(globo), sin.copy(globo));
+    }
+
+    void primerGloboUnaFrase()
+    {
+        // The first balloon is one sentence over its lines: no full stop
+        // before its end.
+        Inicio i;
+        const auto l = LineasDeBanda(BandaGlobo::Entrada);
+        for (size_t k = 1; k + 1 < l.size(); ++k)
+            QVERIFY2(!l[k].trimmed().endsWith(QLatin1Char('.')), qPrintable(l[k]));
+        QVERIFY(l.back().endsWith(QLatin1Char('.')));
+    }
+
     void rotulosBajoElMapa()
     {
         // "Salir" at the bottom left, under the mini-map: its words are
@@ -218,13 +301,7 @@ private slots:
             encima |= t.bajoMapa && mapa.intersects(i.p->Vista->Rectangulo(t));
         QVERIFY(encima);
         const QImage con = i.fotograma();
-        // The same frame with the signs blank.
-        for (const TextoRotulo &r : TablaTextosRotulos())
-            for (int c : {r.texto, r.texto2})
-                if (c)
-                    almacen().LineasTextos[c] = "";
-        AsignarTextos();
-        const QImage sin = i.fotograma();
+        const QImage sin = i.sinRotulos();
         QVERIFY(con != sin);
         for (const QRect &r : mapa)
             QCOMPARE(con.copy(r), sin.copy(r));
