@@ -30,6 +30,10 @@ void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
     w->setWindowFlags(f);
     w->setFixedSize(cliente);
     w->move(0, 0);
+    // A window manager's caption would push the foot of a whole-screen
+    // window off the screen.
+    if (borde != Borde::Ninguno)
+        w->setWindowState(Qt::WindowFullScreen);
 }
 
 QString TituloPrograma() { return Texto(338) + QStringLiteral("  ") + ATexto(almacen().NombreCentro); }

@@ -13,6 +13,8 @@ enum class Borde {
     SoloMenu        // single border, system menu only
 };
 
+// A window with a caption is shown full screen: with a window manager it
+// covers the screen whole, without one it stays at its place and size.
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde);
 
 // Esc hides the window, uncovering the one below it.
