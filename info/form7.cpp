@@ -25,8 +25,8 @@ TForm7::TForm7(QWidget *padre) : QWidget(padre)
     DisenarVentana(this, "Form7", QSize(281, 206), Borde::Ninguno);
     // It belongs to the information window: no frame, caption or box of its
     // own to minimise it apart (a window manager's caption would also cover
-    // the year).
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // the year), kept above that window only, not above other programs.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral(" "));
 
     MapaEstrellas = new QLabel(this);

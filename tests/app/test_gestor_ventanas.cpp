@@ -214,6 +214,14 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(Rect(EnPantalla(Form7)), Rect(sitio), 5000);
             QTRY_VERIFY_WITH_TIMEOUT(enPantalla() == propio(), 5000);
         }
+        // A click on its window leaves it above that window.
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"),
+                                                      QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &f, 5000);
+        const QString pila = Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        const auto hex = [](QWidget *w) { return QStringLiteral("0x%1").arg(w->winId(), 0, 16); };
+        QVERIFY2(pila.indexOf(hex(Form7)) > pila.indexOf(hex(&f)), qPrintable(pila));
+        QCOMPARE(Rect(EnPantalla(Form7)), Rect(sitio));
         // Hidden with its degree, and not back when the window is restored.
         QTest::mouseClick(arbol.ButtonRetroN, Qt::LeftButton);
         QVERIFY(!Form7->isVisible());
