@@ -7,6 +7,7 @@
 #include "platform/web.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
 {
@@ -30,10 +31,18 @@ void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
     w->setWindowFlags(f);
     w->setFixedSize(cliente);
     w->move(0, 0);
-    // A window manager's caption would push the foot of a whole-screen
-    // window off the screen.
     if (borde != Borde::Ninguno)
-        w->setWindowState(Qt::WindowFullScreen);
+        AjustarAPantalla(w);
+}
+
+void AjustarAPantalla(QWidget *w)
+{
+    // A window manager's caption would push the foot of a whole-screen
+    // window off the screen; on a larger screen it keeps its caption.
+    constexpr int Titulo = 64;
+    const QScreen *s = w->screen();
+    const bool completa = s && s->availableGeometry().height() < w->height() + Titulo;
+    w->setWindowState(completa ? w->windowState() | Qt::WindowFullScreen : w->windowState() & ~Qt::WindowFullScreen);
 }
 
 QString TituloPrograma() { return Texto(338) + QStringLiteral("  ") + ATexto(almacen().NombreCentro); }
