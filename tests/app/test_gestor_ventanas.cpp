@@ -102,11 +102,7 @@ private slots:
             QSKIP("xwininfo and xprop are not installed");
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
         carpeta_ = std::make_unique<CarpetaPrueba>();
-        const QDir conjunto(QString::fromLocal8Bit(qgetenv("RUMBORA_CARPETA")));
-        QVERIFY(conjunto.exists());
-        for (const QFileInfo &f : conjunto.entryInfoList(QDir::Files))
-            if (!f.isExecutable())
-                QVERIFY(QFile::copy(f.filePath(), carpeta_->ruta(f.fileName())));
+        QVERIFY(CopiarConjunto(*carpeta_));
         const OrigenAjustes origen = EscribirFicherosInicio(*carpeta_, {{}, {QStringLiteral("textos")}, {}, {}});
         Sustituto ajustes(InstalarOrigenAjustes, std::optional<OrigenAjustes>(origen));
         Sustituto<Preguntador> no(InstalarPreguntador, [](TipoPregunta, const QString &) { return false; });
