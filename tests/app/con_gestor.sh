@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a test on a display of its own, 1024x768, with or without a window
-# manager:
+# Runs a test on a display of its own, 1024x768 (or $PANTALLA, as
+# 1280x1024x24), with or without a window manager:
 #
 #   con_gestor.sh openbox <test> [arguments]   # under openbox
 #   con_gestor.sh ninguno <test> [arguments]   # no window manager
@@ -27,7 +27,7 @@ trap fin EXIT
 
 # The server writes its display number once it takes connections.
 exec 3>"$tmp/pantalla"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${PANTALLA:-1024x768x24}" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 1 100); do

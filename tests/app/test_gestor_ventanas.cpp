@@ -1,8 +1,8 @@
-// Every window as the X server shows it on a 1024x768 screen, run by
-// con_gestor.sh with a window manager and without one: whole at 0,0 with
-// nothing of a caption on the screen, and the star map frameless on its
-// window, going and coming back with it when the manager minimises and
-// restores that window.
+// Every window as the X server shows it, run by con_gestor.sh with a window
+// manager and without one: on a 1024x768 screen whole at 0,0 with nothing of
+// a caption on the screen, on a larger one whole with its caption; the star
+// map frameless on its window, going and coming back with it when the
+// manager minimises and restores that window.
 
 #include "core/textos.h"
 #include "guidance/form5.h"
@@ -75,12 +75,29 @@ bool HayGestor()
 
 QString Rect(QRect r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
-// The window fills the screen and nothing of a frame shows: with a
-// manager, no caption, border or maximise box.
+// The window fills a 1024x768 screen and nothing of a frame shows: with a
+// manager, no caption, border or maximise box. On a larger screen it shows
+// whole with its frame.
 void Entera(QWidget *w)
 {
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    if (pantalla.size() != QSize(1024, 768)) {
+        auto conMarco = [w] {
+            QRect r = EnPantalla(w);
+            const QStringList m = Propiedad(w, "_NET_FRAME_EXTENTS").split(QStringLiteral(", "));
+            if (HayGestor() && m.size() == 4)
+                r.adjust(-m[0].toInt(), -m[2].toInt(), m[1].toInt(), m[3].toInt());
+            return r;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(EnPantalla(w).size(), QSize(1024, 768), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(pantalla.contains(conMarco()), qPrintable(w->objectName() + QLatin1Char(' ') + Rect(conMarco())), 5000);
+        // Room for its caption: it keeps it.
+        if (HayGestor() && !(w->windowFlags() & Qt::FramelessWindowHint))
+            QVERIFY2(conMarco().height() > 768, qPrintable(w->objectName()));
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(Rect(EnPantalla(w)), Rect({0, 0, 1024, 768}), 5000);
     if (!HayGestor())
         return;
@@ -100,7 +117,6 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
             QSKIP("xwininfo and xprop are not installed");
-        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
         carpeta_ = std::make_unique<CarpetaPrueba>();
         QVERIFY(CopiarConjunto(*carpeta_));
         const OrigenAjustes origen = EscribirFicherosInicio(*carpeta_, {{}, {QStringLiteral("textos")}, {}, {}});
@@ -177,12 +193,17 @@ private slots:
         QTest::mouseClick(arbol.Tree->viewport(), Qt::LeftButton, {}, arbol.Tree->visualItemRect(grado).center());
         QVERIFY(Form7->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(Form7));
-        const QRect sitio(1000 - Form7->width(), 54, Form7->width(), Form7->height());
+        const QPoint origen = EnPantalla(&f).topLeft();
+        const QRect sitio(origen + QPoint(1000 - Form7->width(), 54), Form7->size());
         QTRY_COMPARE_WITH_TIMEOUT(Rect(EnPantalla(Form7)), Rect(sitio), 5000);
         // The year reads on the screen as the window draws it.
         const QRect ano(f.LabelAno->mapTo(&f, QPoint(0, 0)), f.LabelAno->size());
-        QVERIFY(!ano.intersects(sitio));
-        auto enPantalla = [&] { return QGuiApplication::primaryScreen()->grabWindow(0, ano.x(), ano.y(), ano.width(), ano.height()).toImage().convertToFormat(QImage::Format_RGB32); };
+        const QRect anoEnPantalla = ano.translated(origen);
+        QVERIFY(!anoEnPantalla.intersects(sitio));
+        auto enPantalla = [&] {
+            const QRect r = anoEnPantalla;
+            return QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
         auto propio = [&] { return f.grab(ano).toImage().convertToFormat(QImage::Format_RGB32); };
         QTRY_VERIFY_WITH_TIMEOUT(enPantalla() == propio(), 5000);
         if (!HayGestor()) {
@@ -211,8 +232,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(enPantalla() == propio(), 5000);
         }
         // A click on its window leaves it above that window.
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("600"),
-                                                      QStringLiteral("100"), QStringLiteral("click"), QStringLiteral("1")});
+        const QPoint fondo = origen + QPoint(600, 100);
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(fondo.x()),
+                                                      QString::number(fondo.y()), QStringLiteral("click"), QStringLiteral("1")});
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == &f, 5000);
         const QString pila = Ejecutar(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
         const auto hex = [](QWidget *w) { return QStringLiteral("0x%1").arg(w->winId(), 0, 16); };
