@@ -37,11 +37,17 @@ public:
     // Where a point of the picture shows in the window.
     QPoint EnVentana(QPoint enMapa) const;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
+    // Hidden and shown again with the window it stands on.
+    void SeguirDueno(QEvent *e);
+    QPointer<QWidget> dueno_;
+    bool conDueno_ = false;
     void mostrarLienzo();
     QImage lienzo_;
     PincelEstrellas pincel_;
