@@ -304,6 +304,19 @@ private:
     }
 };
 
+// Closes each dialog that opens, as a student would.
+struct CierraDialogos {
+    QTimer reloj;
+    CierraDialogos()
+    {
+        QObject::connect(&reloj, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        reloj.start(50);
+    }
+};
+
 bool ConjuntoCompleto()
 {
     const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
@@ -511,12 +524,7 @@ private slots:
         CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        QTimer cerrar;
-        QObject::connect(&cerrar, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        cerrar.start(50);
+        CierraDialogos cerrar;
         for (const QString &p : pasos)
             QVERIFY2(v.Paso(p), qPrintable(p));
         for (const QLabel *l : v.f->findChildren<QLabel *>())
@@ -630,12 +638,7 @@ private slots:
             r.sort();
             return r;
         };
-        QTimer cerrar;
-        QObject::connect(&cerrar, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        cerrar.start(50);
+        CierraDialogos cerrar;
         QStringList restos;
         for (const Camino &b : caminos) {
             QStringList esperado;
@@ -717,12 +720,7 @@ private slots:
         CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        QTimer cerrar;
-        QObject::connect(&cerrar, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        cerrar.start(50);
+        CierraDialogos cerrar;
         for (const QString &p : pasos)
             QVERIFY2(v.Paso(p), qPrintable(p));
         // "#n": caption n of the texts, loaded with the window.
