@@ -9,6 +9,7 @@
 #include "info/area_detalles.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
+#include "info/ventana_info.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -180,21 +181,15 @@ QPoint TForm7::PosicionPanel(QPoint raton) const
 
 void TForm7::MapaEstrellasClick()
 {
-    Almacen &a = almacen();
-    const int r = RegionBajoRaton;
-    // The star map fills the information window's list: nothing without it.
-    if (r < 1 || r > 19 || !Form1 || !Form1->ListSel)
-        return;
-    a.RegionElegida = r;
-    const int k = estadoInfo().LineaCabeceraRegion[r];
-    if (k < 1)
-        return;
-    QListWidget *lista = Form1->ListSel;
-    // Room below the heading so that it can stand at the top.
-    if (lista->count() < k + 19)
-        for (int i = 0; i < 19; ++i)
-            lista->addItem(QString());
-    lista->scrollToItem(lista->item(k), QAbstractItemView::PositionAtTop);
+    // The star map scrolls its window's list: nothing without it.
+    if (ventana_ && duenio_)
+        ventana_->IrAComunidad(RegionBajoRaton);
+}
+
+void TForm7::PonerVentana(VentanaInfo *v)
+{
+    ventana_ = v;
+    duenio_ = v ? v->Ventana() : nullptr;
 }
 
 bool TForm7::eventFilter(QObject *o, QEvent *e)

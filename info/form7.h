@@ -9,12 +9,16 @@
 
 class QLabel;
 class QTimer;
+class VentanaInfo;
 
 class TForm7 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm7(QWidget *padre = nullptr);
     void FormCreate();
+    // The window whose degree the map stands beside: its list of places
+    // follows the map's click.
+    void PonerVentana(VentanaInfo *v);
 
     QLabel *MapaEstrellas, *PanelMapa;
     // The community last under the pointer.
@@ -49,6 +53,8 @@ private:
     QPointer<QWidget> dueno_;
     bool conDueno_ = false;
     void mostrarLienzo();
+    VentanaInfo *ventana_ = nullptr;
+    QPointer<QWidget> duenio_; // the window itself, so that none is used once gone
     QImage lienzo_;
     PincelEstrellas pincel_;
     // The map is drawn smaller so that it fits between the window's strip

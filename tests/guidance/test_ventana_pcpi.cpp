@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(e.mensajes, QStringList{Texto(585)});
         // Asturias is one zone: its towns at once.
         ClicComunidad(v, 3);
-        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(v.Lugares->Sel.ModoPoblaciones);
         QVERIFY(v.Lugares->ListSelLugFP->count() > 0);
         v.Lugares->ListSelLugFP->setCurrentRow(0);
         v.Lugares->ListSelLugFPClick();
@@ -370,7 +370,7 @@ private slots:
         const int ciudad = FilaQueEmpieza(lista, QStringLiteral("Madrid (ciudad)"));
         QVERIFY(ciudad >= 0);
         Fila(lista, ciudad);
-        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(v.Lugares->Sel.ModoPoblaciones);
         QVERIFY(lista->count() > 0);
         // The city's centres as LU2 names them, whole.
         QStringList nombres;
