@@ -275,11 +275,12 @@ const std::vector<std::string_view> &Ficheros()
         "comarcas", "comarcasm", "lu1", "lu2", "lu3", "lu4", "datluggs", "datluggm", "datlugip", "textos",
         "asignafp", "asignagm", "asignaot", "ipmodulos", "certificah", "fps", "grados.txt", "cualidad", "interes",
         "itinerar", "cuestion", "cuesgm", "materias", "materiasp", "informa", "fracortas", "fralargas",
-        "artesplas", "musica", "danza", "dramatico", "master.txt", "fp_grados.txt", "fami_estad.txt", "datgrub"};
+        "artesplas", "musica", "danza", "dramatico", "master.txt", "fp_grados.txt", "fami_estad.txt", "datgrub",
+        "puntos3"};
     return f;
 }
 
-bool EsRegistro(std::string_view nombre) { return nombre.substr(0, 3) == "dat"; }
+bool EsRegistro(std::string_view nombre) { return nombre.substr(0, 3) == "dat" || nombre == "puntos3"; }
 
 uint32_t Suma(std::string_view datos)
 {
