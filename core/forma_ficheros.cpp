@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -112,13 +113,18 @@ const FormaFichero *FormaDe(std::string_view nombre)
 
 std::string DanoTexto(std::string_view nombre, std::string_view datos)
 {
-    int k = 1;
-    for (unsigned char c : datos) {
-        if (c == '\n')
-            ++k;
-        else if (byteAjeno(c))
+    // Looked up in a table: every byte of the start-up's files passes here.
+    static const auto ajenos = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[size_t(c)] = byteAjeno(static_cast<unsigned char>(c));
+        return t;
+    }();
+    for (size_t i = 0; i < datos.size(); ++i)
+        if (const auto c = static_cast<unsigned char>(datos[i]); ajenos[c]) {
+            const int k = 1 + int(std::count(datos.begin(), datos.begin() + std::ptrdiff_t(i), '\n'));
             return enLinea(k, "el byte " + hex(c) + " no es texto");
-    }
+        }
     const FormaFichero *f = FormaDe(nombre);
     if (!f)
         return {};
@@ -214,15 +220,20 @@ std::string carpetaDe(const std::string &nombre)
 
 int lineasDe(std::string_view datos)
 {
-    int n = int(std::count(datos.begin(), datos.end(), '\n'));
+    if (datos.empty())
+        return 0;
+    int n = 0;
+    for (const char *p = datos.data(), *fin = p + datos.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(fin - p)))) != nullptr; ++p)
+        ++n;
     return !datos.empty() && datos.back() != '\n' ? n + 1 : n;
 }
 
-std::string hex8(uint32_t v)
+std::string hex16(uint64_t v)
 {
     static const char d[] = "0123456789ABCDEF";
-    std::string s(8, '0');
-    for (int i = 7; i >= 0; --i, v >>= 4)
+    std::string s(16, '0');
+    for (int i = 15; i >= 0; --i, v >>= 4)
         s[size_t(i)] = d[v & 15];
     return s;
 }
@@ -245,7 +256,7 @@ std::string leer(std::string_view datos, const std::string &base, Entrada &e, bo
     while (!ultima.empty() && (ultima.back() == '\n' || ultima.back() == '\r'))
         ultima.remove_suffix(1);
     const int entradas = lineasDe(cuerpo);
-    if (ultima != std::string(Cierre) + std::to_string(entradas) + " " + hex8(Suma(cuerpo)))
+    if (ultima != std::string(Cierre) + std::to_string(entradas) + " " + hex16(Suma(cuerpo)))
         return "línea " + std::to_string(entradas + 1) + ": no cierra las " + std::to_string(entradas) +
                " líneas de antes";
     hallada = false;
@@ -253,9 +264,9 @@ std::string leer(std::string_view datos, const std::string &base, Entrada &e, bo
         const size_t a = l.find(' ');
         if (a == std::string_view::npos || l.substr(0, a) != base)
             return;
-        char nombre[64] = {}, lineas[16] = {}, suma[16] = {};
+        char nombre[64] = {}, lineas[16] = {}, suma[24] = {};
         long long bytes = -1;
-        if (std::sscanf(std::string(l).c_str(), "%63s %15s %lld %15s", nombre, lineas, &bytes, suma) == 4) {
+        if (std::sscanf(std::string(l).c_str(), "%63s %15s %lld %23s", nombre, lineas, &bytes, suma) == 4) {
             hallada = true;
             e.lineas = std::strcmp(lineas, "-") == 0 ? -1 : std::atoi(lineas);
             e.bytes = bytes;
@@ -282,22 +293,25 @@ const std::vector<std::string_view> &Ficheros()
 
 bool EsRegistro(std::string_view nombre) { return nombre.substr(0, 3) == "dat" || nombre == "puntos3"; }
 
-uint32_t Suma(std::string_view datos)
+uint64_t Suma(std::string_view datos)
 {
-    static const auto tabla = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : datos)
-        c = tabla[(c ^ b) & 0xff] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    // Eight bytes a step, each step a bijection of the state: a change within
+    // one word always shows, and the start-up's 3 MB take well under a
+    // millisecond.
+    constexpr uint64_t k1 = 0xff51afd7ed558ccdULL, k2 = 0xc4ceb9fe1a85ec53ULL;
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ uint64_t(datos.size());
+    size_t i = 0;
+    for (; i + 8 <= datos.size(); i += 8) {
+        h = (h ^ qFromLittleEndian<quint64>(datos.data() + i)) * k1;
+        h ^= h >> 32;
+    }
+    uint64_t resto = 0;
+    for (size_t j = datos.size(); j > i; --j)
+        resto = resto << 8 | static_cast<unsigned char>(datos[j - 1]);
+    h = (h ^ resto) * k1;
+    h ^= h >> 33;
+    h *= k2;
+    return h ^ (h >> 33);
 }
 
 std::string Texto(const QString &carpeta)
@@ -314,9 +328,9 @@ std::string Texto(const QString &carpeta)
         const QByteArray datos = q.readAll();
         const std::string_view v(datos.constData(), size_t(datos.size()));
         cuerpo += b + " " + (EsRegistro(b) ? std::string("-") : std::to_string(lineasDe(v))) + " " +
-                  std::to_string(datos.size()) + " " + hex8(Suma(v)) + "\r\n";
+                  std::to_string(datos.size()) + " " + hex16(Suma(v)) + "\r\n";
     }
-    return cuerpo + std::string(Cierre) + std::to_string(lineasDe(cuerpo)) + " " + hex8(Suma(cuerpo)) + "\r\n";
+    return cuerpo + std::string(Cierre) + std::to_string(lineasDe(cuerpo)) + " " + hex16(Suma(cuerpo)) + "\r\n";
 }
 
 void Escribir(const QString &carpeta) { EscribirFichero(QDir(carpeta).filePath(QString::fromLatin1(Nombre)), Texto(carpeta)); }
@@ -336,12 +350,12 @@ Dano Comprobar(const std::string &nombre, std::string_view datos)
         return {m, d};
     if (!hallada)
         return {m, "no lista " + b};
-    const int lineas = lineasDe(datos);
-    if (e.lineas >= 0 && lineas != e.lineas)
-        return {nombre, std::to_string(lineas) + " líneas; lleva " + std::to_string(e.lineas)};
+    if (e.lineas >= 0)
+        if (const int lineas = lineasDe(datos); lineas != e.lineas)
+            return {nombre, std::to_string(lineas) + " líneas; lleva " + std::to_string(e.lineas)};
     if (static_cast<long long>(datos.size()) != e.bytes)
         return {nombre, std::to_string(datos.size()) + " bytes; lleva " + std::to_string(e.bytes)};
-    if (hex8(Suma(datos)) != e.suma)
+    if (hex16(Suma(datos)) != e.suma)
         return {nombre, "no es el que se instaló (suma de control)"};
     return {};
 }

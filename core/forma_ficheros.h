@@ -71,8 +71,8 @@ inline constexpr const char *Nombre = "manifiesto";
 const std::vector<std::string_view> &Ficheros();
 bool EsRegistro(std::string_view nombre);
 
-// CRC-32 of the bytes.
-uint32_t Suma(std::string_view datos);
+// The checksum of the bytes.
+uint64_t Suma(std::string_view datos);
 
 // The manifest of the listed files found in `carpeta` (the file names as
 // they are there, compared without regard to case).

@@ -224,7 +224,9 @@ private slots:
         QTest::newRow("cortado") << m.left(m.size() - 1) << "la última línea está cortada";
         QTest::newRow("sin su última línea") << m.left(m.lastIndexOf('\n', m.size() - 2) + 1) << "no cierra";
         // A whole manifest of other files.
-        QTest::newRow("sin cuestion") << QByteArray("manifiesto 0 00000000\r\n") << "no lista cuestion";
+        QTemporaryDir vacia;
+        const std::string ninguno = manifiesto::Texto(vacia.path());
+        QTest::newRow("sin cuestion") << QByteArray(ninguno.c_str()) << "no lista cuestion";
     }
     void manifiestoDanado()
     {
