@@ -3,6 +3,7 @@
 // place search, and every way out.
 
 #include "conjunto_guia.h"
+#include "ficheros_guia.h"
 #include "tests/comun/cajas_prueba.h"
 #include "guidance/comun_guia.h"
 #include "guidance/finipro.h"
@@ -117,6 +118,10 @@ class PruebaVentanaPcpi : public QObject {
     Q_OBJECT
 private slots:
     void init() { CARGAR_CONJUNTO_GUIA(false); }
+
+    // A programme moved to another family in fpip is fpip's damage, named
+    // so, not a count IPmodulos no longer matches.
+    void fpipDanado() { ExigirFamiliaCambiadaNombrada<TFIniPro>("fpip", 11); }
 
     // After creation line 1 of the list is a family heading; the nine
     // groups fill the group list once a way in builds the window, in the
