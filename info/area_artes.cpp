@@ -17,6 +17,7 @@
 #include "components/lugares_datos.h"
 #include "components/lugares_navegador.h"
 #include "shell/rutinas_ventana.h"
+#include "shell/ventana.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -249,7 +250,7 @@ void AreaArtes::ListSelDblClick()
         return;
     const QUrl url = DireccionWebArte(AWin1252(i->text()));
     if (url.isValid())
-        AbrirWeb(url);
+        AbrirDireccionWeb(url.toString());
 }
 
 void AreaArtes::BotImprimirNClick()
