@@ -100,8 +100,9 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
         {mapa, &NavegadorLugares::mapaClick, MapaRegiones::Comunidades},
         {mapac, &NavegadorLugares::mapacClick, MapaRegiones::Comarcas},
         {mapam, &NavegadorLugares::mapamClick, MapaRegiones::Madrid}};
-    for (auto [m, clic, cual] : clics)
-        connect(m, &ImagenMapa::pulsado, this, Protegido([this, clic, cual] {
+    for (const auto &[m, clicMapa, cualMapa] : clics)
+        // Copied: clang 14 cannot capture a structured binding.
+        connect(m, &ImagenMapa::pulsado, this, Protegido([this, clic = clicMapa, cual = cualMapa] {
                     (this->*clic)();
                     emit regionPulsada(cual, RegionBajoRaton);
                 }));

@@ -89,7 +89,7 @@ AreaExplicacion::AreaExplicacion(QWidget *padre, VentanaEducacion *ventana) : QF
         etiquetas_[r.nombre] = l;
     }
     const QPixmap arriba = DibujoPrograma("flecha_arriba.png"), derecha = DibujoPrograma("flecha_derecha.png");
-    for (const Flecha &f : TablaFlechas()) {
+    for (const FlechaTema &f : TablaFlechas()) {
         const QSize t = f.arriba ? QSize(18, 26) : QSize(26, 18);
         QLabel *l = Picture(this, f.nombre, QRect(f.pos, t), f.arriba ? arriba : derecha);
         if (f.tema)
@@ -321,7 +321,7 @@ bool AreaExplicacion::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
         const QString nombre = o->objectName();
-        for (const Flecha &f : TablaFlechas())
+        for (const FlechaTema &f : TablaFlechas())
             if (f.tema && nombre == QLatin1String(f.nombre)) {
                 const int tema = f.tema;
                 EjecutarProtegido([this, tema] { FlechaClick(tema); });

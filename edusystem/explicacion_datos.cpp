@@ -22,9 +22,9 @@ const std::array<DatosTapa, NumPanelesTapa> &TablaTapas()
     return t;
 }
 
-const std::vector<Flecha> &TablaFlechas()
+const std::vector<FlechaTema> &TablaFlechas()
 {
-    static const std::vector<Flecha> t = {
+    static const std::vector<FlechaTema> t = {
         {"Image1", {176, 544}, true, 1},   {"Image2", {520, 544}, true, 2},   {"Image3", {128, 464}, true, 3},
         {"Image5", {448, 464}, true, 5},   {"Image6", {595, 464}, true, 6},   {"Image7", {128, 384}, true, 7},
         {"Image8", {425, 384}, true, 8},   {"Image9", {626, 384}, true, 9},   {"Image10", {540, 384}, true, 10},

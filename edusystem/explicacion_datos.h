@@ -20,13 +20,13 @@ const std::array<DatosTapa, NumPanelesTapa> &TablaTapas();
 
 // An arrow picture: where it is, whether it points up, and the theme it
 // starts (0: no action).
-struct Flecha {
+struct FlechaTema {
     const char *nombre;
     QPoint pos;
     bool arriba;
     int tema;
 };
-const std::vector<Flecha> &TablaFlechas();
+const std::vector<FlechaTema> &TablaFlechas();
 
 // The panels a theme moves: 1..13 shrink upwards, 14..20 slide right.
 std::vector<PanelTapa> PanelesDeTema(int tema);

@@ -86,6 +86,38 @@ void crearCarpetas(const QString &carpeta, const QString &ruta)
         fallar(QStringLiteral("No se puede crear la carpeta «%1».").arg(QDir(carpeta).filePath(ruta)));
 }
 
+QString masDeLoQueDeclara(const Miembro &m)
+{
+    return QStringLiteral("El archivo de instalación está dañado: «%1» ocupa al descomprimirlo más de los %2 bytes que "
+                          "declara.")
+        .arg(m.ruta)
+        .arg(m.bytes);
+}
+
+// The member read through, to one byte past its declared size at most: what
+// it really inflates to, not what it says, is what fills the disk.
+void comprobarTamanoReal(zip_t *z, const Miembro &m, std::vector<char> &bufer)
+{
+    std::unique_ptr<zip_file_t, Cierre> entrada(zip_fopen_index(z, m.indice, 0));
+    if (!entrada)
+        fallar(QStringLiteral("No se puede leer «%1» del archivo de instalación: %2")
+                   .arg(m.ruta, textoError(zip_get_error(z))));
+    quint64 leidosTotal = 0;
+    for (;;) {
+        const quint64 resto = m.bytes - leidosTotal;
+        const quint64 pedir = resto < bufer.size() ? resto + 1 : bufer.size();
+        const zip_int64_t leidos = zip_fread(entrada.get(), bufer.data(), pedir);
+        if (leidos < 0)
+            fallar(QStringLiteral("El archivo de instalación está dañado en «%1»: %2. No se ha instalado nada.")
+                       .arg(m.ruta, textoError(zip_file_get_error(entrada.get()))));
+        if (leidos == 0)
+            return;
+        leidosTotal += quint64(leidos);
+        if (leidosTotal > m.bytes)
+            fallar(masDeLoQueDeclara(m) + QStringLiteral(" No se ha instalado nada."));
+    }
+}
+
 void extraerFichero(zip_t *z, const Miembro &m, const QString &carpeta, std::vector<char> &bufer)
 {
     const QString destino = QDir(carpeta).filePath(m.ruta);
@@ -112,6 +144,7 @@ void extraerFichero(zip_t *z, const Miembro &m, const QString &carpeta, std::vec
         unlink(temporal.constData());
         fallar(texto);
     };
+    quint64 escritos = 0;
     for (;;) {
         const zip_int64_t leidos = zip_fread(entrada.get(), bufer.data(), bufer.size());
         if (leidos < 0)
@@ -119,6 +152,10 @@ void extraerFichero(zip_t *z, const Miembro &m, const QString &carpeta, std::vec
                           .arg(m.ruta, textoError(zip_file_get_error(entrada.get()))));
         if (leidos == 0)
             break;
+        // Checked before writing, but the archive may have changed since.
+        escritos += quint64(leidos);
+        if (escritos > m.bytes)
+            abandonar(masDeLoQueDeclara(m));
         for (zip_int64_t hecho = 0; hecho < leidos;) {
             const ssize_t w = write(fd, bufer.data() + hecho, size_t(leidos - hecho));
             if (w < 0 && errno == EINTR)
@@ -308,6 +345,10 @@ Abierto abrir(const QString &archivo)
         a.miembros.push_back({zip_uint64_t(i), ruta, carpetaMiembro || (deUnix && S_ISDIR(modo)),
                               deUnix && (modo & 0111), quint64(datos.size)});
     }
+    std::vector<char> bufer(256 * 1024);
+    for (const Miembro &m : a.miembros)
+        if (!m.carpeta)
+            comprobarTamanoReal(z, m, bufer);
     return a;
 }
 

@@ -30,10 +30,12 @@ QString RutaRelativa(const QString &nombre);
 
 // What an installer's archive holds, once every member has been checked.
 struct ContenidoArchivo {
-    quint64 bytes = 0; // the files' total size once extracted
+    quint64 bytes = 0; // the files' total size once extracted, at most
 };
 
-// Opens the archive and checks every member, writing nothing: the checks of
+// Opens the archive and checks every member, writing nothing: each is read
+// through, and one that inflates to more than its declared size (which the
+// disk check counts) is refused, as is a damaged one. The checks of
 // ExtraerTodo, and an archive that is empty or has no program file at its top
 // level is refused too. Throws FalloInstalacion.
 ContenidoArchivo ComprobarArchivo(const QString &archivo);

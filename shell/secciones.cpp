@@ -8,12 +8,13 @@ TablaSecciones &secciones()
     return t;
 }
 
-void EntradaVentana::Construir()
+bool EntradaVentana::Construir()
 {
-    if (construida_)
-        return;
-    construida_ = true;
-    EjecutarProtegido([this] { ConstruirVentana(); });
+    if (estado_ == Estado::SinConstruir) {
+        estado_ = Estado::Construyendo;
+        estado_ = EjecutarProtegido([this] { ConstruirVentana(); }) ? Estado::Construida : Estado::Fallida;
+    }
+    return !Fallida();
 }
 
 namespace {
@@ -36,12 +37,13 @@ bool DesdeAsistente()
 void VolverDeSeccion(bool &desdeContextual)
 {
     TablaSecciones &s = secciones();
-    if (DesdeAsistente()) {
-        alFrente(s.Asistente.Ventana());
-    } else if (desdeContextual && s.Educacion) {
+    QWidget *w = nullptr;
+    if (DesdeAsistente() && (w = s.Asistente.Ventana())) {
+        alFrente(w);
+    } else if (desdeContextual && s.Educacion && (w = s.Educacion.Ventana())) {
         // A link of the schema opened the section: back to the schema, once.
         desdeContextual = false;
-        alFrente(s.Educacion.Ventana());
+        alFrente(w);
     } else if (QWidget *puertas = s.Inicio.Ventana()) {
         desdeContextual = false;
         alFrente(puertas);

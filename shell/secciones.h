@@ -13,19 +13,24 @@ class TImageList;
 // The work a window did when it was activated: run by whoever shows it.
 // A window may build its widgets the first time it is reached through the
 // table rather than at start-up; Construir does that once, guarded: an
-// error shows the error box and leaves the window as far as it got.
+// error shows the error box once, and the window stays unbuilt and closed:
+// every way in reads it as null, so nothing reaches its half-built widgets.
 class EntradaVentana {
 public:
     virtual ~EntradaVentana() = default;
     virtual void FormActivate() {}
-    void Construir();
-    bool Construida() const { return construida_; }
+    // False when the build failed.
+    bool Construir();
+    bool Construida() const { return estado_ == Estado::Construyendo || estado_ == Estado::Construida; }
+    bool Fallida() const { return estado_ == Estado::Fallida; }
 
 protected:
     virtual void ConstruirVentana() {}
 
 private:
-    bool construida_ = false;
+    // Construyendo counts as built: the build may reach the table itself.
+    enum class Estado { SinConstruir, Construyendo, Construida, Fallida };
+    Estado estado_ = Estado::SinConstruir;
 };
 
 // The start screen.
@@ -140,24 +145,25 @@ public:
         if (ventana)
             QCoreApplication::removePostedEvents(ventana, QEvent::PolishRequest);
     }
-    // Both build the window's widgets first when it has not done so yet.
+    // Both build the window's widgets first when it has not done so yet;
+    // both are null for a window whose build failed.
     I *get() const
     {
-        if (!ventana_ || !entradas_)
+        if (!ventana_ || !entradas_ || !entradas_->Construir())
             return nullptr;
-        entradas_->Construir();
         return entradas_;
     }
     QWidget *Ventana() const
     {
-        if (ventana_ && entradas_)
-            entradas_->Construir();
+        if (ventana_ && entradas_ && !entradas_->Construir())
+            return nullptr;
         return ventana_.data();
     }
-    explicit operator bool() const { return !ventana_.isNull(); }
+    explicit operator bool() const { return !ventana_.isNull() && !Fallida(); }
+    bool Fallida() const { return ventana_ && entradas_ && entradas_->Fallida(); }
     // The entries without building the window, for what a window not yet
     // built can answer.
-    I *SinConstruir() const { return ventana_ ? entradas_ : nullptr; }
+    I *SinConstruir() const { return *this ? entradas_ : nullptr; }
 
 private:
     QPointer<QWidget> ventana_;

@@ -20,11 +20,39 @@ void ocultarInicio()
         w->hide();
 }
 
+template <class I>
+bool fallida(const Enlace<I> &e)
+{
+    e.Ventana();
+    return e.Fallida();
+}
+
+// The section's window built first: when its build fails it has said why,
+// and the start screen stays.
+bool noSeConstruye(TablaSecciones &s, Seccion seccion)
+{
+    switch (seccion) {
+    case Seccion::Universidades:
+    case Seccion::FPSuperior:
+    case Seccion::CuestionariosInfo: return fallida(s.Info);
+    case Seccion::Catalogo: return fallida(s.Catalogo);
+    case Seccion::Itinerarios:
+    case Seccion::CuestionarioEstudios: return fallida(s.Educacion);
+    case Seccion::FPMedio: return fallida(s.GradoMedio);
+    case Seccion::Pcpi: return fallida(s.Pcpi);
+    case Seccion::Profesiones: return fallida(s.Profesiones);
+    case Seccion::Asistente: return fallida(s.Asistente);
+    }
+    return false;
+}
+
 } // namespace
 
 void Despachar(Seccion seccion)
 {
     TablaSecciones &s = secciones();
+    if (noSeConstruye(s, seccion))
+        return;
     switch (seccion) {
     case Seccion::Universidades:
         if (EntradasInfo *e = s.Info.get())
@@ -91,6 +119,8 @@ void Despachar(Seccion seccion)
 
 void AbrirCertificados()
 {
+    if (fallida(secciones().Certificados))
+        return;
     ocultarInicio();
     if (EntradasCertificados *e = secciones().Certificados.get())
         e->Entrar(false);

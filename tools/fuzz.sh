@@ -5,13 +5,21 @@
 # the machine's cores shared between them. The corpus, logs and findings stay
 # in build-fuzz/fuzz/<target>/; a finding replays with
 #   build-fuzz/tests/fuzz/fuzz_<target> <file>   (or repeticion_<target>).
+# --solo-compilar (CI) only builds the targets, unoptimised, into
+# build-fuzz-ci, so that they cannot stop building unseen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$PWD
-total=${1:-600}
 objetivos=(cargadores conjunto listas)
 
 command -v clang++ >/dev/null || { echo "Falta clang++" >&2; exit 1; }
+if [ "${1:-}" = "--solo-compilar" ]; then
+  cmake -S . -B build-fuzz-ci -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DRUMBORA_FUZZ=ON >/dev/null
+  ASAN_OPTIONS=detect_leaks=0 ninja -C build-fuzz-ci "${objetivos[@]/#/fuzz_}"
+  exit 0
+fi
+total=${1:-600}
 if [ ! -f build-fuzz/build.ninja ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUMBORA_FUZZ=ON
 fi

@@ -9,10 +9,11 @@ recorrido=1
 [ "${1:-}" = "--sin-recorrido" ] && recorrido=0
 source tools/preparar.sh
 
-if [ ! -f build-asan/build.ninja ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUMBORA_SANITIZERS=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1"
-fi
+# Unoptimised, so that no inlining hides a fault; the program and the
+# installer link through the link-time form, which stops the build on two
+# different definitions of one name.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUMBORA_SANITIZERS=ON -DRUMBORA_ODR=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" >/dev/null
 ninja -C build-asan
 
 # Leaks are not memory errors: Qt and the font libraries keep theirs until exit.

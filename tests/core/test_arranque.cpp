@@ -1,6 +1,10 @@
 // Start-up: the windows in their order, the splash progress, the early stops.
 
+#include "shell/aplicacion.h"
 #include "shell/arranque.h"
+#include "shell/lista_imagenes.h"
+#include "startscreen/despacho.h"
+#include "tests/comun/cajas_prueba.h"
 #include "shell/bienvenida.h"
 #include "shell/dialogo.h"
 #include "shell/rutinas_ventana.h"
@@ -15,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTest>
 
@@ -77,6 +83,25 @@ protected:
     }
 };
 QPointer<Tardia> tardia;
+
+// A start screen with one door.
+class InicioPrueba : public QWidget, public EntradasInicio {
+public:
+    InicioPrueba()
+    {
+        setObjectName(QStringLiteral("form0"));
+        resize(300, 200);
+        secciones().Inicio.Poner(this, this);
+    }
+    ~InicioPrueba() override { secciones().Inicio.Poner(nullptr, nullptr); }
+    void MostrarInicio() override { show(); }
+    void Terminar() override {}
+    const TImageList &ImagenesChica() const override { return imagenes_; }
+    const TImageList &ImagenesIconos() const override { return imagenes_; }
+
+private:
+    TImageList imagenes_;
+};
 
 } // namespace
 
@@ -143,15 +168,57 @@ private slots:
         QCOMPARE(tardia->datos, 1);
         QCOMPARE(tardia->construcciones, 0);
         QVERIFY(!tardia->rotulo);
-        // The first way in builds it; a failing build shows its error once and
-        // leaves the window as far as it got, never built twice.
-        QVERIFY(secciones().Catalogo.get());
-        QVERIFY(secciones().Catalogo.Ventana());
+        // The first way in builds it; a failing build shows its error once,
+        // is never built twice, and no way in reaches its half-built widgets.
+        QVERIFY(!secciones().Catalogo.get());
+        QVERIFY(!secciones().Catalogo.Ventana());
+        QVERIFY(!secciones().Catalogo.SinConstruir());
+        QVERIFY(!secciones().Catalogo);
         QCOMPARE(tardia->construcciones, 1);
         QVERIFY(tardia->rotulo);
-        QCOMPARE(carpeta.errores.size(), 1);
+        QVERIFY(!tardia->Construida());
+        QCOMPARE(carpeta.errores, QStringList{QString::fromUtf8(ErrorRango().what())});
         ventanas.clear();
         QVERIFY(!secciones().Catalogo);
+    }
+
+    // A door whose window fails to build: the error box, the start screen
+    // stays, and the next click does not build it again.
+    void puertaDeVentanaQueFalla()
+    {
+        CarpetaPrueba carpeta;
+        Sustituto presentador(InstalarPresentador, PresentadorMensajes(PresentarEnCaja));
+        std::vector<PasoCreacion> pasos = {{"Tardia", -1, false, Creador(tardia)}};
+        std::vector<std::unique_ptr<QWidget>> ventanas;
+        QVERIFY(CrearVentanas(pasos, nullptr, ventanas));
+        tardia->setObjectName(QStringLiteral("Tardia"));
+        InicioPrueba inicio;
+        inicio.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inicio));
+        QPushButton puerta(QStringLiteral("Catálogo"), &inicio);
+        puerta.setGeometry(10, 10, 120, 30);
+        puerta.show();
+        QObject::connect(&puerta, &QPushButton::clicked, [] { Despachar(Seccion::Catalogo); });
+
+        QStringList cajas;
+        CerrarCaja([&cajas](QWidget *caja) {
+            if (auto *m = qobject_cast<QMessageBox *>(caja))
+                cajas << m->text();
+            QTest::keyClick(caja, Qt::Key_Return);
+        });
+        QTest::mouseClick(&puerta, Qt::LeftButton);
+        QCOMPARE(cajas, QStringList{QString::fromUtf8(ErrorRango().what())});
+        QVERIFY(!tardia->Construida());
+        QVERIFY(!tardia->isVisible());
+        QVERIFY(inicio.isVisible());
+
+        // Again: no second build, no half-built window, the start screen stays.
+        QTest::mouseClick(&puerta, Qt::LeftButton);
+        QTest::qWait(200);
+        QCOMPARE(tardia->construcciones, 1);
+        QVERIFY(!tardia->isVisible());
+        QVERIFY(inicio.isVisible());
+        ventanas.clear();
     }
 
     void ventanasReales_data()

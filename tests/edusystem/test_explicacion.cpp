@@ -85,7 +85,7 @@ private slots:
     void flechasYTemas()
     {
         int subir = 0, deslizar = 0;
-        for (const Flecha &f : TablaFlechas()) {
+        for (const FlechaTema &f : TablaFlechas()) {
             if (!f.tema)
                 continue;
             QCOMPARE(TemaDesliza(f.tema), !f.arriba);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <tuple>
 #include <zip.h>
 
 namespace prueba {
@@ -16,7 +17,31 @@ struct MiembroPrueba {
     QByteArray nombre;
     QByteArray datos;
     unsigned modo = S_IFREG | 0644;  // Unix type and permissions
+    qint64 declara = -1;             // the size its headers state, when not its own
 };
+
+// Makes both headers of member `nombre` state `bytes` as its size once
+// extracted; its data stays as it is.
+inline bool declararTamano(const QString &ruta, const QByteArray &nombre, quint32 bytes)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray b = f.readAll();
+    int cambiados = 0;
+    for (const auto &[firma, tamano, largoNombre, inicioNombre] :
+         {std::tuple{QByteArray("PK\x03\x04"), 22, 26, 30}, std::tuple{QByteArray("PK\x01\x02"), 24, 28, 46}}) {
+        for (qsizetype i = b.indexOf(firma); i >= 0 && i + inicioNombre <= b.size(); i = b.indexOf(firma, i + 1)) {
+            const int n = quint8(b[i + largoNombre]) | quint8(b[i + largoNombre + 1]) << 8;
+            if (b.mid(i + inicioNombre, n) != nombre)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                b[i + tamano + k] = char(bytes >> (8 * k));
+            ++cambiados;
+        }
+    }
+    return cambiados == 2 && f.seek(0) && f.write(b) == b.size();
+}
 
 // Replaces every `de` in the file by `a`, of the same length.
 inline bool cambiarEnFichero(const QString &ruta, const QByteArray &de, const QByteArray &a)
@@ -63,6 +88,9 @@ inline bool crearArchivo(const QString &ruta, const QList<MiembroPrueba> &miembr
         return false;
     for (const MiembroPrueba &m : miembros)
         if (m.nombre.contains('\0') && !cambiarEnFichero(ruta, QByteArray(m.nombre).replace('\0', '#'), m.nombre))
+            return false;
+    for (const MiembroPrueba &m : miembros)
+        if (m.declara >= 0 && !declararTamano(ruta, m.nombre, quint32(m.declara)))
             return false;
     return true;
 }

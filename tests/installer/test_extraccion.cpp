@@ -76,6 +76,14 @@ private slots:
         // cut at the NUL, the name would pass every other check
         QTest::newRow("nombre con NUL") << QList<MiembroPrueba>{bueno, {QByteArray("textos\0/../../fuera", 19), "x"}}
                                         << "byte nulo";
+        // 1 MiB that says it is 10 bytes: its real size is what fills the disk
+        const QByteArray mib(1 << 20, 'a');
+        QTest::newRow("se infla más de lo que dice")
+            << QList<MiembroPrueba>{bueno, {"grande", mib, S_IFREG | 0644, 10}}
+            << "«grande» ocupa al descomprimirlo más de los 10 bytes que declara";
+        QTest::newRow("un byte más de lo que dice")
+            << QList<MiembroPrueba>{{"grande", "0123456789A", S_IFREG | 0644, 10}, bueno}
+            << "más de los 10 bytes que declara";
     }
 
     void refusados()
@@ -115,6 +123,9 @@ private slots:
         QTest::newRow("sale de la carpeta")
             << QList<MiembroPrueba>{programa, {"../fuera", "x"}} << QByteArray() << "sale de la carpeta";
         QTest::newRow("no es zip") << QList<MiembroPrueba>{} << prueba::textoLargo(50) << "No es un archivo ZIP";
+        QTest::newRow("se infla más de lo que dice")
+            << QList<MiembroPrueba>{programa, {"textos", QByteArray(1 << 20, 'a'), S_IFREG | 0644, 10}} << QByteArray()
+            << "«textos» ocupa al descomprimirlo más de los 10 bytes que declara";
         QTest::newRow("completo") << QList<MiembroPrueba>{programa,
                                                           {"pdf/", {}, S_IFDIR | 0755},
                                                           {"pdf/a.pdf", "%PDF-1.4"},
@@ -222,9 +233,11 @@ private slots:
         QVERIFY(f.seek(0) && f.write(b) == b.size());
         f.close();
         const QString error = extraer();
-        QVERIFY2(error.contains(QStringLiteral("dañado en «textos»")), qPrintable(error));
-        // what came before stays; no half-written file or leftover
-        QCOMPARE(prueba::ficherosBajo(destino_), QStringList{QStringLiteral("bueno")});
+        // the changed byte may break the stream or make it inflate past its size
+        QVERIFY2(error.contains(QStringLiteral("dañado")) && error.contains(QStringLiteral("«textos»")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("No se ha instalado nada")), qPrintable(error));
+        // every member is read through before the first is written
+        QCOMPARE(prueba::ficherosBajo(destino_), QStringList());
     }
 
     void archivoCortado()

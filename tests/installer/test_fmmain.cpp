@@ -333,8 +333,8 @@ private slots:
         QVERIFY2(avisos_[0].texto.contains(mensaje), qPrintable(avisos_[0].texto));
         QVERIFY(avisos_[0].texto.endsWith(QStringLiteral("La instalación no se ha completado.")));
         QVERIFY(w->isVisible());
-        // an archive that does not open leaves no folder
-        QCOMPARE(QFileInfo::exists(hogar(QStringLiteral("destino"))), dano != QStringLiteral("cortar"));
+        // every member is read through before the folder is made: none is left
+        QVERIFY(!QFileInfo::exists(hogar(QStringLiteral("destino"))));
         QVERIFY(!QFileInfo::exists(accesoEscritorio()));
         QVERIFY(!QFileInfo::exists(accesoMenu()));
     }
