@@ -362,6 +362,74 @@ private slots:
         QVERIFY2(vistos.isEmpty(), qPrintable(vistos.join(QLatin1Char(' '))));
     }
 
+    void nadaSobreLaParedDeUnaPuerta_data()
+    {
+        QTest::addColumn<bool>("arriba");
+        QTest::addColumn<int>("seccion");
+        QTest::addColumn<QPointF>("jugador");
+        QTest::newRow("upper door") << true << 3 << QPointF(-100, -1240);
+        QTest::newRow("lower door") << false << 8 << QPointF(-120, -650);
+    }
+    void nadaSobreLaParedDeUnaPuerta()
+    {
+        // A double click on a door, in front of it: the girl walks up through
+        // it, the section opens, and back on the start screen she walks out.
+        // Nothing of her shows over the wall above the door meanwhile.
+        QFETCH(bool, arriba);
+        QFETCH(int, seccion);
+        QFETCH(QPointF, jugador);
+        Inicio i;
+        MundoPaseo &m = i.p->Mundo;
+        EstadoPaseo &e = i.p->Estado;
+        i.colocar(jugador.x(), jugador.y());
+        const int puerta = arriba ? m.Arriba(seccion).sprite : m.Abajo(seccion).sprite;
+        const QPoint punto = i.enPantalla(puerta).center();
+        QCursor::setPos(i.p->Vista->mapToGlobal(punto));
+        i.p->Bucle.Fotograma();
+        QTest::mouseDClick(i.p->Vista->viewport(), Qt::LeftButton, {}, punto);
+        QVERIFY(arriba ? e.EntrandoArriba : e.EntrandoAbajo);
+        int porEncima = 0, fotogramas = 0;
+        auto mirar = [&] {
+            ++fotogramas;
+            const QRect chica = i.enPantalla(m.jugador);
+            const int pared = i.enPantalla(puerta).top();
+            const QImage con = i.fotograma();
+            const QImage sin = i.sinSprite(m.jugador);
+            if (fotogramas == 1)
+                QVERIFY(con != sin);
+            if (chica.top() >= pared)
+                return;
+            ++porEncima;
+            const QRect encima = QRect(chica.topLeft(), QPoint(chica.right(), pared - 1)) & QRect(0, 0, 1024, 768);
+            QVERIFY2(con.copy(encima) == sin.copy(encima),
+                     qPrintable(QStringLiteral("frame %1: the girl at %2 over the wall above the door")
+                                    .arg(fotogramas)
+                                    .arg(m.Jugador().y)));
+        };
+        auto saliendo = [&] { return arriba ? e.SaliendoArriba : e.SaliendoAbajo; };
+        for (int k = 0; k < 200 && !saliendo(); ++k) {
+            i.p->Bucle.Fotograma();
+            mirar();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(saliendo());
+        QVERIFY(porEncima > 0);
+        // Back on the start screen, out of the door.
+        porEncima = 0;
+        i.f->show();
+        i.p->Inicializar();
+        i.p->DXTimer.stop();
+        for (int k = 0; k < 200 && saliendo(); ++k) {
+            i.p->Bucle.Fotograma();
+            mirar();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!saliendo());
+        QVERIFY(porEncima > 0);
+    }
+
     void pilaresJuntoALasPuertas()
     {
         // No pillar or wall in front of a door covers any of its picture.
