@@ -351,7 +351,6 @@ int NavegadorFamilias::icono(int fila) const
 void NavegadorFamilias::EntrarGrupos()
 {
     Almacen &a = almacen();
-    a.ModoGruposFamilia = true;
     cabeceras_.clear();
     filaTitulo_ = 0;
     const DatosTipo d = Datos(tipo_);
@@ -364,19 +363,16 @@ void NavegadorFamilias::EntrarGrupos()
 
 void NavegadorFamilias::ListPreFamMouseDown(int fila, int y)
 {
-    Almacen &a = almacen();
     anfitrion_.FilaPulsada();
     if (fila < 0 || fila >= ListPreFam->count())
         return;
     if (estado_.grupos()) {
-        a.GrupoFamiliaElegido = fila + 1;
         const FilasFamilia f = FamiliasDeGrupo(tipo_, fila);
         ListPreFam->clear();
         ListPreFam->addItem(Texto(82));
         for (const std::string &t : f.textos)
             ListPreFam->addItem(ATexto(t));
         cabeceras_ = f.cabeceras;
-        a.ModoGruposFamilia = false;
         estado_.AbrirGrupo();
         aplicar();
         anfitrion_.FamiliasMostradas();
@@ -386,7 +382,6 @@ void NavegadorFamilias::ListPreFamMouseDown(int fila, int y)
         BotRetroFamiClick();
         return;
     }
-    a.GrupoFamiliaElegido = fila;
     ListPreFam->clearSelection();
     ListPreFam->item(fila)->setSelected(true);
     filaTitulo_ = 0;
@@ -460,7 +455,6 @@ void NavegadorFamilias::MostrarTitulos()
         return;
     }
     aplicar();
-    almacen().ModoGruposFamilia = false;
 }
 
 void NavegadorFamilias::OcultarTodo()

@@ -23,14 +23,12 @@ public:
     explicit GuardaImpresion(bool &imprimiendo) : imprimiendo_(imprimiendo)
     {
         imprimiendo_ = true;
-        almacen().ModoImprimir = true;
-    }
+            }
     ~GuardaImpresion() { Terminar(); }
     void Terminar()
     {
         imprimiendo_ = false;
-        almacen().ModoImprimir = false;
-    }
+            }
     GuardaImpresion(const GuardaImpresion &) = delete;
     GuardaImpresion &operator=(const GuardaImpresion &) = delete;
 
@@ -52,11 +50,11 @@ std::string Cortar(std::string s, size_t n)
 std::string NavegadorLugares::nombreLugar() const
 {
     const Almacen &a = almacen();
-    if (parametros().conMapasZona && a.EsCataluna)
-        return QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]);
-    if (parametros().conMapasZona && a.EsMadrid)
+    if (parametros().conMapasZona && Sel.EsCataluna)
+        return QuitaBlancos(a.NombresComarcas[Sel.ComarcaElegida]);
+    if (parametros().conMapasZona && Sel.EsMadrid)
         return "Madrid";
-    return QuitaBlancos(a.NombreLugarElegido);
+    return QuitaBlancos(Sel.NombreLugarElegido);
 }
 
 void NavegadorLugares::ImprimirLugar()
@@ -65,13 +63,13 @@ void NavegadorLugares::ImprimirLugar()
     GuardaImpresion guarda(imprimiendo_);
     Informe informe(a.LineasImpresion, ContadorImpresion(tipo_));
     informe.Empezar();
-    const bool mapasZona = parametros().conMapasZona && (a.EsCataluna || a.EsMadrid);
-    if (mapasZona ? (a.EsCataluna ? a.ComarcaElegida < 1 : a.ZonaMadridElegida < 1)
-                  : !a.ModoPoblaciones && ListSelLugFP->currentRow() < 0 && a.NumZonasRegion != 1)
+    const bool mapasZona = parametros().conMapasZona && (Sel.EsCataluna || Sel.EsMadrid);
+    if (mapasZona ? (Sel.EsCataluna ? Sel.ComarcaElegida < 1 : Sel.ZonaMadridElegida < 1)
+                  : !Sel.ModoPoblaciones && ListSelLugFP->currentRow() < 0 && a.NumZonasRegion != 1)
         return; // no place chosen: nothing to print
-    if (parametros().conMapasZona && a.EsCataluna) {
-        RegionBajoRaton = a.ComarcaElegida;
-        a.NombreLugarElegido = QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]);
+    if (parametros().conMapasZona && Sel.EsCataluna) {
+        RegionBajoRaton = Sel.ComarcaElegida;
+        Sel.NombreLugarElegido = QuitaBlancos(a.NombresComarcas[Sel.ComarcaElegida]);
     }
     std::string sub = AWin1252(Texto(289)) + ": ";
     switch (tipo_) {
@@ -83,12 +81,12 @@ void NavegadorLugares::ImprimirLugar()
     if (tipo_ == TipoEstudio::GradoSuperior) {
         // The place's own block: Catalonia and Madrid have theirs whatever
         // zone was chosen before.
-        int bloque = a.BloqueZonaGuardado.empty() ? 0 : a.BloqueZonaGuardado[1] - '0';
+        int bloque = Sel.BloqueZonaGuardado.empty() ? 0 : Sel.BloqueZonaGuardado[1] - '0';
         if (mapasZona)
-            bloque = a.EsCataluna ? 4 : 2;
+            bloque = Sel.EsCataluna ? 4 : 2;
         if (bloque < 1 || bloque > 4)
             return;
-        const char letra = a.LetraZonaGuardada.empty() ? ' ' : a.LetraZonaGuardada[1];
+        const char letra = Sel.LetraZonaGuardada.empty() ? ' ' : Sel.LetraZonaGuardada[1];
         CentrosProvincia(bloque, letra, true);
     } else {
         ListSelLugFPClick();
@@ -118,6 +116,8 @@ void NavegadorLugares::InformeTitulo(int titulo)
     // The title printed is the one asked for, not the last one whose places
     // were opened.
     titulo_ = titulo;
+    // A report asked for afresh covers every community until some are chosen.
+    Sel.ModoRegionesImpresion = false;
     informeTitulo();
 }
 
@@ -140,15 +140,15 @@ void NavegadorLugares::informeTitulo()
     informe.Blanco();
 
     std::vector<int> comunidades;
-    if (a.ModoRegionesImpresion)
-        for (int k = 1; k <= a.NumRegionesImprimir; ++k)
-            comunidades.push_back(a.RegionesImprimir[k]);
+    if (Sel.ModoRegionesImpresion)
+        for (int k = 1; k <= Sel.NumRegionesImprimir; ++k)
+            comunidades.push_back(Sel.RegionesImprimir[k]);
     else
         for (int c = 1; c <= 19; ++c)
             comunidades.push_back(c);
     for (int c : comunidades) {
         ElegirComunidad(c);
-        a.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
+        Sel.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
         AnadirTituloRegionImpresion(tipo_, c, CentrosTituloRegion(tipo_, titulo_));
     }
     const int n = informe.Num();
@@ -158,10 +158,10 @@ void NavegadorLugares::informeTitulo()
         estado_.EntrarMapa();
         aplicar();
         PanelImp->raise();
-        a.RegionesImprimir.limpiar();
-        a.RegionImprimirMarcada.limpiar();
+        Sel.RegionesImprimir.limpiar();
+        Sel.RegionImprimirMarcada.limpiar();
         ListImp->clear();
-        a.ModoRegionesImpresion = true;
+        Sel.ModoRegionesImpresion = true;
         anfitrion_.EleccionComunidades(true);
         return;
     }
@@ -173,7 +173,7 @@ void NavegadorLugares::informeTitulo()
             informe.NegritaEn(++entrada, k);
     informe.ContarNegritas(entrada);
     anfitrion_.MostrarInforme(n);
-    a.ModoRegionesImpresion = false;
+    Sel.ModoRegionesImpresion = false;
     guarda.Terminar();
     if (anfitrion_.ConfirmarImpresion())
         ImprimirListaTresColumnas(a.LineasImpresion, n, true);
@@ -182,12 +182,12 @@ void NavegadorLugares::informeTitulo()
 void NavegadorLugares::anadirEleccion(int r)
 {
     Almacen &a = almacen();
-    if (a.RegionImprimirMarcada[r])
+    if (Sel.RegionImprimirMarcada[r])
         return;
-    a.RegionImprimirMarcada[r] = true;
+    Sel.RegionImprimirMarcada[r] = true;
     const int siguiente = ListImp->count() + 1;
     ListImp->addItem(Q(QuitaBlancos(Copia(a.LineasComunidades[r], 3, 60))));
-    a.RegionesImprimir[siguiente] = r;
+    Sel.RegionesImprimir[siguiente] = r;
 }
 
 void NavegadorLugares::ListImpClick(int fila)
@@ -196,10 +196,10 @@ void NavegadorLugares::ListImpClick(int fila)
     if (fila < 0 || fila >= ListImp->count())
         return;
     delete ListImp->takeItem(fila);
-    a.RegionImprimirMarcada[a.RegionesImprimir[fila + 1]] = false;
+    Sel.RegionImprimirMarcada[Sel.RegionesImprimir[fila + 1]] = false;
     for (int k = fila + 1; k < 19; ++k)
-        a.RegionesImprimir[k] = a.RegionesImprimir[k + 1];
-    a.RegionesImprimir[19] = 0;
+        Sel.RegionesImprimir[k] = Sel.RegionesImprimir[k + 1];
+    Sel.RegionesImprimir[19] = 0;
 }
 
 void NavegadorLugares::BotAceptarClick()
@@ -214,7 +214,7 @@ void NavegadorLugares::BotAceptarClick()
         DibujarMapaLimpio();
         TimerEstrellas->stop();
     }
-    a.NumRegionesImprimir = ListImp->count();
+    Sel.NumRegionesImprimir = ListImp->count();
     ListImp->clear();
     informeTitulo();
 }

@@ -254,7 +254,7 @@ void NavegadorLugares::EntrarLugares()
 {
     RellenarCodigosZona();
     Almacen &a = almacen();
-    a.ModoRegionesImpresion = false;
+    Sel.ModoRegionesImpresion = false;
     if (tipo_ != TipoEstudio::GradoSuperior)
         reja->setRowCount(0);
     estado_.EntrarMapa();
@@ -269,6 +269,8 @@ void NavegadorLugares::EntrarTitulo(int titulo)
 {
     RellenarCodigosZona();
     titulo_ = titulo;
+    // The map shows the title's places, not a report's choice left open.
+    Sel.ModoRegionesImpresion = false;
     if (parametros().conEstrellas) {
         pincel_.estrellas = ComunidadesConTitulo(tipo_, titulo);
         DibujarMapaLimpio();
@@ -349,8 +351,8 @@ void NavegadorLugares::mapaClick()
     PanelMapa->hide();
     a.RegionElegida = r;
     if (tipo_ == TipoEstudio::GradoMedio)
-        a.ComarcaElegida = r;
-    if (a.ModoRegionesImpresion && tipo_ != TipoEstudio::PCPI) {
+        Sel.ComarcaElegida = r;
+    if (Sel.ModoRegionesImpresion && tipo_ != TipoEstudio::PCPI) {
         anadirEleccion(r);
         return;
     }
@@ -370,15 +372,15 @@ void NavegadorLugares::mapaClick()
 void NavegadorLugares::clicLugares(int r)
 {
     Almacen &a = almacen();
-    a.ModoPoblaciones = false;
+    Sel.ModoPoblaciones = false;
     const bool mapasZona = parametros().conMapasZona;
-    a.EsCataluna = mapasZona && r == 9;
-    a.EsMadrid = mapasZona && r == 13;
-    estado_.ElegirComunidad(a.EsCataluna, a.EsMadrid, tipo_ == TipoEstudio::GradoSuperior);
+    Sel.EsCataluna = mapasZona && r == 9;
+    Sel.EsMadrid = mapasZona && r == 13;
+    estado_.ElegirComunidad(Sel.EsCataluna, Sel.EsMadrid, tipo_ == TipoEstudio::GradoSuperior);
     if (parametros().zonaUnicaDirecta && a.NumZonasRegion == 1) {
         estado_.ZonaUnica();
         aplicar();
-        a.NombreLugarElegido = QuitaBlancos(a.LineasTrabajo[1]);
+        Sel.NombreLugarElegido = QuitaBlancos(a.LineasTrabajo[1]);
         ListSelLugFP->clear();
         ListSelLugFPClick();
         return;
@@ -392,9 +394,9 @@ void NavegadorLugares::clicLugares(int r)
 void NavegadorLugares::clicTitulos(int)
 {
     Almacen &a = almacen();
-    a.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
+    Sel.BloqueZona = std::string(1, CodigoDeZona(TipoEstudio::GradoSuperior, a.PrimeraZonaRegion).bloque);
     const Listado l = CentrosTituloRegion(tipo_, titulo_);
-    if (a.ModoImprimir && l.size() > 0) {
+    if (imprimiendo_ && l.size() > 0) {
         AnadirTituloRegionImpresion(tipo_, a.RegionElegida, l);
         return;
     }
@@ -437,7 +439,7 @@ void NavegadorLugares::mapacClick()
     const int id = RegionBajoRaton;
     if (id < 1 || id > 41)
         return;
-    a.ComarcaElegida = id;
+    Sel.ComarcaElegida = id;
     PanelMapa->hide();
     if (id == 37) {
         estado_.AbrirBarcelona(true);
@@ -453,7 +455,7 @@ void NavegadorLugares::listBarcelonaClick(int fila)
     if (fila < 0 || fila == 4)
         return;
     Almacen &a = almacen();
-    RegionBajoRaton = a.ComarcaElegida = fila + 42;
+    RegionBajoRaton = Sel.ComarcaElegida = fila + 42;
     ListSelLugFPClick();
 }
 
@@ -470,7 +472,7 @@ void NavegadorLugares::mapamClick()
     if (id < 1 || id > 28)
         return;
     PanelMapa->hide();
-    a.ZonaMadridElegida = id;
+    Sel.ZonaMadridElegida = id;
     ListSelLugFPClick();
 }
 
@@ -485,24 +487,24 @@ void NavegadorLugares::ListSelLugFPClick()
     int i = ListSelLugFP->currentRow();
     if (tipo_ != TipoEstudio::GradoSuperior && (a.NumZonasRegion == 1 || imprimiendo_))
         i = 0;
-    const bool mapasZona = parametros().conMapasZona && (a.EsCataluna || a.EsMadrid);
+    const bool mapasZona = parametros().conMapasZona && (Sel.EsCataluna || Sel.EsMadrid);
     if (i < 0 && !mapasZona)
         return;
     char letra;
-    if (!a.ModoPoblaciones) {
+    if (!Sel.ModoPoblaciones) {
         const CodigoZona c = CodigoDeZona(tipo_, a.PrimeraZonaRegion + std::max(i, 0));
-        a.BloqueZona = std::string(1, c.bloque);
+        Sel.BloqueZona = std::string(1, c.bloque);
         letra = c.letra;
     } else {
-        a.PoblacionElegida = i + 1;
-        letra = a.LetraZonaGuardada.empty() ? ' ' : a.LetraZonaGuardada[1];
-        a.BloqueZona = a.BloqueZonaGuardado;
+        Sel.PoblacionElegida = i + 1;
+        letra = Sel.LetraZonaGuardada.empty() ? ' ' : Sel.LetraZonaGuardada[1];
+        Sel.BloqueZona = Sel.BloqueZonaGuardado;
     }
-    a.BloqueLugares = a.BloqueZona.empty() ? '\0' : a.BloqueZona[1];
-    a.ZonaCiudad = EsZonaCiudad(tipo_, a.BloqueLugares, letra);
+    Sel.BloqueLugares = Sel.BloqueZona.empty() ? '\0' : Sel.BloqueZona[1];
+    Sel.ZonaCiudad = EsZonaCiudad(tipo_, Sel.BloqueLugares, letra);
     if (mapasZona)
-        a.BloqueLugares = a.EsCataluna ? '4' : '2';
-    const int bloque = a.BloqueLugares - '0';
+        Sel.BloqueLugares = Sel.EsCataluna ? '4' : '2';
+    const int bloque = Sel.BloqueLugares - '0';
     if (bloque < 1 || bloque > 4)
         throw ErrorRango();
     CentrosProvincia(bloque, letra, tipo_ != TipoEstudio::GradoSuperior && imprimiendo_);
@@ -512,29 +514,29 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
 {
     Almacen &a = almacen();
     const ParametrosTipo &p = parametros();
-    const bool cataluna = p.conMapasZona && a.EsCataluna;
-    const bool madrid = p.conMapasZona && a.EsMadrid && !cataluna;
+    const bool cataluna = p.conMapasZona && Sel.EsCataluna;
+    const bool madrid = p.conMapasZona && Sel.EsMadrid && !cataluna;
     std::vector<int> centros;
     int primera = 0;
     if (cataluna) {
-        centros = LineasDeComarca(a.ComarcaElegida);
+        centros = LineasDeComarca(Sel.ComarcaElegida);
     } else if (madrid) {
-        centros = LineasDeAreaMadrid(a.ZonaMadridElegida);
+        centros = LineasDeAreaMadrid(Sel.ZonaMadridElegida);
         if (tipo_ == TipoEstudio::GradoMedio)
-            a.NombreLugarElegido = "Madrid";
+            Sel.NombreLugarElegido = "Madrid";
     } else {
         centros = CentrosDeZona(tipo_, bloque, letra);
-        const std::vector<Poblacion> poblaciones = PoblacionesDe(tipo_, bloque, centros, a.ZonaCiudad);
-        if (!a.ModoPoblaciones) {
-            a.LetraZonaGuardada = std::string(1, letra);
-            a.BloqueZonaGuardado = a.BloqueZona;
+        const std::vector<Poblacion> poblaciones = PoblacionesDe(tipo_, bloque, centros, Sel.ZonaCiudad);
+        if (!Sel.ModoPoblaciones) {
+            Sel.LetraZonaGuardada = std::string(1, letra);
+            Sel.BloqueZonaGuardado = Sel.BloqueZona;
             if (tipo_ == TipoEstudio::GradoSuperior || a.NumZonasRegion != 1) {
                 QListWidgetItem *it = ListSelLugFP->currentItem();
                 if (it)
-                    a.NombreLugarElegido = AWin1252(it->text());
+                    Sel.NombreLugarElegido = AWin1252(it->text());
             }
             if (tipo_ != TipoEstudio::GradoSuperior) {
-                anfitrion_.MostrarEncabezado(Q(QuitaBlancos(a.NombreLugarElegido)), false);
+                anfitrion_.MostrarEncabezado(Q(QuitaBlancos(Sel.NombreLugarElegido)), false);
                 estado_.MostrarCentros(true);
                 aplicar();
             }
@@ -543,10 +545,10 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
                 ListSelLugFP->addItem(Q(pb.texto));
             estado_.Poblaciones();
             aplicar();
-            a.ModoPoblaciones = true;
+            Sel.ModoPoblaciones = true;
             return;
         }
-        const int k = a.PoblacionElegida;
+        const int k = Sel.PoblacionElegida;
         if (k >= 1 && size_t(k) <= poblaciones.size())
             primera = poblaciones[size_t(k - 1)].primeraLinea;
     }
@@ -569,11 +571,11 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
 
     QString encabezado;
     if (cataluna)
-        encabezado = Q(QuitaBlancos(a.NombresComarcas[a.ComarcaElegida]));
+        encabezado = Q(QuitaBlancos(a.NombresComarcas[Sel.ComarcaElegida]));
     else if (madrid)
-        encabezado = NombreAreaMadrid(a.ZonaMadridElegida);
+        encabezado = NombreAreaMadrid(Sel.ZonaMadridElegida);
     else
-        encabezado = Q(QuitaBlancos(a.NombreLugarElegido));
+        encabezado = Q(QuitaBlancos(Sel.NombreLugarElegido));
     anfitrion_.MostrarEncabezado(encabezado, false);
 
     estado_.MostrarCentros(true);
@@ -585,7 +587,7 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
         anfitrion_.Rollo(0);
     reja->clearContents();
     reja->setRowCount(n);
-    const bool telefono = p.telefonoSiempre || a.ConTelefono;
+    const bool telefono = p.telefonoSiempre || Sel.ConTelefono;
     for (int k = 1; k <= n; ++k) {
         reja->setItem(k - 1, 0, new QTableWidgetItem(Q(a.LineasImpresion[k])));
         reja->setItem(k - 1, 1, new QTableWidgetItem(telefono ? Q(a.ColumnaTelefonos[k]) : QString()));
@@ -601,7 +603,7 @@ void NavegadorLugares::CentrosProvincia(int bloque, char letra, bool imprimir)
 void NavegadorLugares::TelefonoClick()
 {
     Almacen &a = almacen();
-    a.ConTelefono = !a.ConTelefono;
+    Sel.ConTelefono = !Sel.ConTelefono;
     ListSelLugFPClick();
 }
 
@@ -626,8 +628,8 @@ void NavegadorLugares::rejaDblClick(int fila)
     aplicar();
     PanelMapa->hide();
     reja->setRowCount(0);
-    a.ModoPoblaciones = false;
-    a.ModoRegionesImpresion = false;
+    Sel.ModoPoblaciones = false;
+    Sel.ModoRegionesImpresion = false;
     reja->setCursor(Qt::ArrowCursor);
     RejaConTitulos = false;
     anfitrion_.AbrirTitulo(t);
@@ -642,7 +644,7 @@ void NavegadorLugares::TimerEstrellasTimer()
 void NavegadorLugares::VolverAZonas()
 {
     Almacen &a = almacen();
-    a.ModoPoblaciones = false;
+    Sel.ModoPoblaciones = false;
     estado_.VolverAZonas();
     aplicar();
     ListSelLugFP->clear();
@@ -660,6 +662,7 @@ void NavegadorLugares::VolverAMapa()
 void NavegadorLugares::Cerrar()
 {
     RejaConTitulos = false;
+    Sel.ModoPoblaciones = false;
     reja->setCursor(Qt::ArrowCursor);
     estado_.Cerrar();
     aplicar();
@@ -701,8 +704,7 @@ void NavegadorLugares::OcultarCentros()
 
 bool NavegadorLugares::RetrocederLugares()
 {
-    almacen().ModoImprimir = false;
-    switch (estado_.vuelta()) {
+        switch (estado_.vuelta()) {
     case VueltaLugares::Zonas: VolverAZonas(); return true;
     case VueltaLugares::Mapa: VolverAMapa(); return true;
     case VueltaLugares::Salir: break;

@@ -87,6 +87,21 @@ protected:
     void leaveEvent(QEvent *e) override;
 };
 
+// The browser's own selections and modes, which nothing outside it writes.
+struct SeleccionLugares {
+    bool EsCataluna = false, EsMadrid = false;
+    int32_t ComarcaElegida = 0, ZonaMadridElegida = 0, PoblacionElegida = 0;
+    TCadena<1> BloqueZona, BloqueZonaGuardado, LetraZonaGuardada;
+    char BloqueLugares = '\0';
+    // The list holds a zone's towns; a long report's communities are being chosen.
+    bool ModoPoblaciones = false, ModoRegionesImpresion = false;
+    bool ConTelefono = false, ZonaCiudad = false;
+    Tabla<int32_t, 1, 19> RegionesImprimir;
+    Tabla<bool, 1, 19> RegionImprimirMarcada;
+    int32_t NumRegionesImprimir = 0;
+    std::string NombreLugarElegido;
+};
+
 class NavegadorLugares : public QObject {
     Q_OBJECT
 signals:
@@ -130,6 +145,7 @@ public:
     int RegionBajoRaton = 1;
     // The title on each grid row (0 for none), while the grid lists titles.
     Tabla<int32_t, 1, 1300> EstudioPorFila;
+    SeleccionLugares Sel;
 
     // Events.
     void mapaMouseMove(int x, int y);

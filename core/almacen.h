@@ -1,8 +1,11 @@
 #pragma once
 // The program-wide data store: the tables the loaders fill and every window
-// reads, the print lists, the constant map tables, and the flags and
-// selections through which the windows talk to each other. One instance,
-// zeroed at creation; tests reset it so that no state leaks between them.
+// reads, the print lists, the constant map tables, the start-up flags, the
+// settings and theme, and the few selections one window hands to another
+// (the chosen FP title and family, a community's zones, the student's name).
+// A window's own views, modes and browsing selections are its own, not
+// here. One instance, zeroed at creation; tests reset it so that no state
+// leaks between them.
 
 #include "core/registros.h"
 #include "core/tipos.h"
@@ -172,27 +175,18 @@ struct Almacen {
     bool FalloCargaInicial = false;
     bool SinAnimacion = true;
 
-    // Shared selections and modes.
+    // Shared selections: a community's zones (listed by the place browsers
+    // and the PCPI window), the comarca and Madrid zone of each centre line.
     int32_t PrimeraZonaRegion = 0, NumZonasRegion = 0;
-    bool EsCataluna = false, EsMadrid = false;
-    int32_t ComarcaElegida = 0, ZonaMadridElegida = 0, PoblacionElegida = 0;
     Tabla<TCadena<35>, 1, 64> NombresZonaRegion;
-    TCadena<1> BloqueZona, BloqueZonaGuardado, LetraZonaGuardada, LetraLinea;
-    char BloqueLugares = '\0';
-    Tabla<int16_t, 0, 1099> LineasCentrosZona;
     Tabla<TCadena<2>, 1, 1100> ComarcaDeLinea, ZonaMadridDeLinea;
-    bool ModoPoblaciones = false, ModoRegionesImpresion = false, ModoImprimir = false, ConTelefono = false,
-         ZonaCiudad = false, ModoGruposFamilia = false;
-    Tabla<int32_t, 1, 19> RegionesImprimir;
-    Tabla<bool, 1, 19> RegionImprimirMarcada;
-    int32_t NumRegionesImprimir = 0;
     int32_t RadioEstrellaX = 0, RadioEstrellaY = 0;
     Tabla<std::string, 0, 9> NombresGrupoFamilia, NombresGrupoFamiliaGM;
     Tabla<Tabla<int32_t, 0, 2>, 0, 8> FamiliasGrupo, FamiliasGrupoGM;
     int32_t NumGruposFamilia = 0;
     Tabla<TLinea60, 1, 5> NombresRama;
-    int32_t RegionElegida = 0, GrupoFamiliaElegido = 0;
-    std::string NombreLugarElegido, NombreAlumnoCuestionario;
+    int32_t RegionElegida = 0;
+    std::string NombreAlumnoCuestionario;
     TCadena<45> NombreAlumno;
     int32_t TituloFPElegido = 0, FamiliaFPElegida = 0;
 

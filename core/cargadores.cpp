@@ -39,8 +39,8 @@ bool abrirOAvisar(const std::string &nombre, QByteArray &datos)
         avisarFalta(nombre);
         return false;
     }
-    if (const std::string d = DanoTexto(nombre, vista(datos)); !d.empty()) {
-        AvisarDano(nombre, d);
+    if (const manifiesto::Dano d = DanoFichero(nombre, vista(datos), true); !d.que.empty()) {
+        AvisarDano(d.fichero, d.que);
         return false;
     }
     return true;
@@ -118,12 +118,13 @@ bool cargarLineasCon(const std::string &nombre, Tbl &tabla, int32_t &num, F &&co
 }
 
 // Description blocks: a header line dropped, then `lineas` kept lines.
+// The lines read, or -1 when the file was refused.
 template <int Bloques, int Lineas, int Buffer>
-void cargarBloques(const std::string &nombre, Tabla<Tabla<TLinea50, 1, Lineas>, 1, Bloques> &destino)
+int cargarBloques(const std::string &nombre, Tabla<Tabla<TLinea50, 1, Lineas>, 1, Bloques> &destino)
 {
     QByteArray datos;
     if (!abrirOAvisar(nombre, datos))
-        return;
+        return -1;
     auto buffer = std::make_unique<Tabla<TLinea50, 1, Buffer>>();
     const int32_t ancho = almacen().AnchoLinea;
     int n = 0;
@@ -138,6 +139,7 @@ void cargarBloques(const std::string &nombre, Tabla<Tabla<TLinea50, 1, Lineas>, 
     } catch (const ErrorRango &e) {
         RelanzarRango(e, nombre, (bloque - 1) * (Lineas + 1) + 1);
     }
+    return n;
 }
 
 } // namespace
@@ -347,10 +349,13 @@ void CargarDobles(const std::string &nombre, int32_t &num)
 
 void CargarAsignaturasFP(const std::string &nombre, bool esGS)
 {
-    if (esGS)
-        cargarBloques<170, 25, 5000>(nombre, almacen().AsignaturasFP);
-    else
-        cargarBloques<1100, 25, 5000>(nombre, almacen().AsignaturasFP2);
+    Almacen &a = almacen();
+    const int n = esGS ? cargarBloques<170, 25, 5000>(nombre, a.AsignaturasFP)
+                       : cargarBloques<1100, 25, 5000>(nombre, a.AsignaturasFP2);
+    // A block of 26 lines for each line of the titles file, when it is loaded.
+    const int titulos = esGS ? a.NumLineasFP : a.NumLineasFP2;
+    if (n >= 0 && titulos > 0)
+        ComprobarLineas(nombre, n, 26 * titulos, 26 * titulos);
 }
 
 void CargarAsignaturasOtros(const std::string &nombre)
@@ -384,6 +389,9 @@ public:
             throw ErrorEntradaSalida(ErrorEntradaSalida::LecturaTrasFinal, nombre_,
                                      std::to_string(datos_.size()) + " bytes no son registros enteros de " +
                                          std::to_string(tamano_));
+        const manifiesto::Dano d = DanoFichero(nombre, {datos_.constData(), size_t(datos_.size())}, false);
+        if (!d.que.empty())
+            throw ErrorEntradaSalida(ErrorEntradaSalida::FicheroDanado, d.fichero, d.que);
     }
     bool alFinal() const { return pos_ >= size_t(datos_.size()); }
     const char *siguiente()

@@ -6,6 +6,7 @@
 // a student is told; they are damage, reported naming the file.
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,12 @@ struct FormaFichero {
     int ancho;          // the widest line, in bytes
     int lineasMin = 1, lineasMax = 0; // 0: no upper bound
     std::vector<ReglaColumnas> columnas;
+    // Columns desde..hasta of every `cada`-th line from line 1 hold its
+    // block's number, right-aligned, and the lines are whole blocks: a line
+    // lost or repeated shifts every number after it.
+    struct Numeracion {
+        int desde = 0, hasta = 0, cada = 1;
+    } numeracion = {};
 };
 
 // The files whose shape is known, one row each.
@@ -51,3 +58,39 @@ QByteArray LeerTextoOLanzar(const std::string &nombre);
 // questionnaire's areas name): outside minimo..maximo it is reported as
 // AvisarDano does. True when it holds.
 bool ComprobarLineas(const std::string &nombre, int32_t num, int32_t minimo, int32_t maximo);
+
+// The data set's manifest ("manifiesto", beside the files): for every file
+// the generator writes, its line count, its size and a checksum, so that a
+// file whose layout states no count is checked too. Its last line holds the
+// number of entries and the checksum of the lines before it.
+namespace manifiesto {
+
+inline constexpr const char *Nombre = "manifiesto";
+
+// The files it lists, lower case; record files have no line count.
+const std::vector<std::string_view> &Ficheros();
+bool EsRegistro(std::string_view nombre);
+
+// The checksum of the bytes.
+uint64_t Suma(std::string_view datos);
+
+// The manifest of the listed files found in `carpeta` (the file names as
+// they are there, compared without regard to case).
+std::string Texto(const QString &carpeta);
+// Writes it into the folder; throws ErrorEntradaSalida when it cannot.
+void Escribir(const QString &carpeta);
+
+// What is wrong with a file's bytes against the manifest of its folder:
+// the file to name (the file, or the manifest when that is missing or
+// damaged) and the damage; an empty damage when it holds or the file is
+// not one the manifest lists.
+struct Dano {
+    std::string fichero, que;
+};
+Dano Comprobar(const std::string &nombre, std::string_view datos);
+
+} // namespace manifiesto
+
+// The damage checks a loader makes on a whole file's bytes: its text shape
+// (text files only), then the manifest. Empty `que` when it is sound.
+manifiesto::Dano DanoFichero(const std::string &nombre, std::string_view datos, bool texto);

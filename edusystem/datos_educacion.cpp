@@ -26,6 +26,26 @@ int PreguntasNombradas(const TRegGruB &areas)
     return n;
 }
 
+// Each statement names a family of FP2 (1-9, then A on) and, by its
+// digit, a title of that family: one that names none would be offered under
+// another family's title.
+std::string FamiliasCuesGM(const DatosEducacion &d)
+{
+    const Almacen &a = almacen();
+    for (int k = 12; k <= d.NumLineasCuesGM; ++k) {
+        const std::string_view l = d.LineasCuesGM[k].vista();
+        const char f = l.empty() ? ' ' : l[0], t = l.size() > 1 ? l[1] : ' ';
+        const int familia = f >= '1' && f <= '9' ? f - '0' : f >= 'A' && f <= 'Z' ? f - 'A' + 10 : 0;
+        if (familia < 1 || familia > a.NumFamiliasFP2)
+            return "línea " + std::to_string(k) + ": la familia " + std::string(1, f) + " no está en FP2";
+        const int titulos = a.LineaFamiliaFP2[familia + 1] - a.LineaFamiliaFP2[familia] - 1;
+        if (t >= '1' && t <= '9' && t - '0' > titulos)
+            return "línea " + std::to_string(k) + ": la familia " + std::string(1, f) + " no tiene el título " +
+                   std::string(1, t);
+    }
+    return {};
+}
+
 } // namespace
 
 void SepararCuesGM(DatosEducacion &d)
@@ -77,6 +97,10 @@ void CargarFicherosEducacion()
             break;
         }
     a.LineaFamiliaFP2[a.NumFamiliasFP2 + 1] = a.NumLineasFP2 + 1;
+    if (const std::string dano = FamiliasCuesGM(d); !dano.empty()) {
+        AvisarDano(NombreEdicion("CUESGM"), dano);
+        return;
+    }
     SepararCuesGM(d);
     for (int k = 21; k <= 27; ++k)
         d.Modalidades[size_t(k - 21)] =

@@ -523,8 +523,7 @@ void TForm3::botTit2Click()
     Estado.EntrarFamilias();
     aplicar();
     Lugares->RejaConTitulos = false;
-    a.ModoRegionesImpresion = false;
-    a.ModoImprimir = false;
+    Lugares->Sel.ModoRegionesImpresion = false;
     RellenarCodigosZona();
     Lugares->OcultarCentros();
     listSelFP->clear();
@@ -561,10 +560,10 @@ void TForm3::TituloElegido(int titulo)
 void TForm3::mostrarLineas(ListaTituloGM cual, const std::vector<std::string> &l)
 {
     Almacen &a = almacen();
-    if (a.ModoRegionesImpresion) {
+    if (Lugares->Sel.ModoRegionesImpresion) {
         // A pending choice of communities goes with its view: the map lists
         // the title's centres again.
-        a.ModoRegionesImpresion = false;
+        Lugares->Sel.ModoRegionesImpresion = false;
         Lugares->Cerrar();
         Lugares->EntrarTitulo(TituloGMElegido);
     }
@@ -733,8 +732,7 @@ void TForm3::CentrosTituloMostrados(const Listado &l)
 void TForm3::BotRetrocederFPClick()
 {
     Almacen &a = almacen();
-    a.ModoImprimir = false;
-    if (a.ModoPoblaciones && a.NumZonasRegion > 1) {
+    if (Lugares->Sel.ModoPoblaciones && a.NumZonasRegion > 1) {
         Lugares->OcultarCentros();
         Lugares->VolverAZonas();
         // Back at the zones no place is chosen: nothing to name or print.
@@ -743,13 +741,13 @@ void TForm3::BotRetrocederFPClick()
         return;
     }
     if (a.NumZonasRegion == 1)
-        a.ModoPoblaciones = false;
+        Lugares->Sel.ModoPoblaciones = false;
     if (ModoLugares()) {
         if (Lugares->NivelActual() == NivelLugares::Mapa) {
             menu();
             return;
         }
-        a.ModoPoblaciones = false;
+        Lugares->Sel.ModoPoblaciones = false;
         Lugares->VolverAMapa();
         Lugares->OcultarCentros();
         Lugares->reja->setRowCount(0);
@@ -760,7 +758,7 @@ void TForm3::BotRetrocederFPClick()
     if (Estado.vista() == VistaGM::Titulo) {
         // Back from the chosen title to the titles of its family.
         pararParpadeo();
-        a.ModoRegionesImpresion = false;
+        Lugares->Sel.ModoRegionesImpresion = false;
         Lugares->Cerrar();
         Estado.EntrarFamilias();
         Familias->MostrarTitulos();

@@ -2,6 +2,7 @@
 
 #include "core/almacen.h"
 #include "core/cadenas.h"
+#include "core/cargadores.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
 #include "guidance/grafico_barras.h"
@@ -178,9 +179,14 @@ void TEstadisticas::leerFamilias(bool ordenar)
 {
     const std::vector<std::string> familias = LeerLineasHastaVacia("familias");
     const std::vector<std::string> cifras = LeerLineasHastaVacia("fami_estad.txt");
-    vista_ = VistaFamilias(familias, cifras, almacen().FamiliaFPElegida, ordenar);
-    for (int k = 0; k < vista_.errores; ++k)
-        MostrarMensaje(QStringLiteral("problema decimales"));
+    try {
+        vista_ = VistaFamilias(familias, cifras, almacen().FamiliaFPElegida, ordenar);
+    } catch (const ErrorRango &e) {
+        RelanzarRango(e, "fami_estad.txt", 0);
+    }
+    // Said naming the file, as the loaders say damage; the chart shows 0 there.
+    for (int linea : vista_.lineasErrores)
+        MostrarMensaje(QStringLiteral("Fichero dañado (fami_estad.txt, línea %1: problema decimales)").arg(linea));
 }
 
 void TEstadisticas::labelEstad3Click()

@@ -267,6 +267,9 @@ VistaEstadistica VistaFamilias(const std::vector<std::string> &familias, const s
         nombres.emplace_back(i < familias.size() ? std::string(Copia(familias[i], 2, 60)) : std::string());
         const CifrasFamilia c = LeerCifrasFamilia(cifras[i]);
         v.errores += int(!c.estudiosOk) + int(!c.trabajoOk);
+        for (bool ok : {c.estudiosOk, c.trabajoOk})
+            if (!ok)
+                v.lineasErrores.push_back(int(i) + 1);
         estudios.push_back(c.estudios);
         trabajo.push_back(c.trabajo);
     }

@@ -45,6 +45,7 @@ struct VistaEstadistica {
     int elegido = 0;  // rank of the student's item, 0 when none
     int ventana = 8;  // bars below the first one shown
     int errores = 0;  // values of fami_estad.txt that did not read
+    std::vector<int> lineasErrores; // the line of each of them
 
     int n() const { return int(valores.size()); }
     bool porcentaje() const { return tipo != Centros; }

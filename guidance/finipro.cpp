@@ -450,7 +450,7 @@ void TFIniPro::BotImprimirClick()
 void TFIniPro::BotRetrocederFPClick()
 {
     Almacen &a = almacen();
-    if (a.ModoPoblaciones && a.NumZonasRegion > 1) {
+    if (Lugares->Sel.ModoPoblaciones && a.NumZonasRegion > 1) {
         Lugares->reja->setRowCount(0);
         Lugares->OcultarCentros();
         Lugares->VolverAZonas();
@@ -459,7 +459,7 @@ void TFIniPro::BotRetrocederFPClick()
         aplicar();
         return;
     }
-    a.ModoPoblaciones = false;
+    Lugares->Sel.ModoPoblaciones = false;
     if (ModoLugares) {
         Lugares->reja->setRowCount(0);
         Lugares->OcultarCentros();
@@ -494,7 +494,7 @@ void TFIniPro::salir()
     TimerAyuda->stop();
     TimerParpadeo->stop();
     PasoAyuda = 0;
-    a.ModoPoblaciones = false;
+    Lugares->Sel.ModoPoblaciones = false;
     Lugares->Cerrar();
     // The next way in starts at the groups.
     Estado = {};

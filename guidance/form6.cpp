@@ -237,6 +237,7 @@ void TForm6::CargarDatos()
 {
     setFixedSize(1024, 768);
     move(0, 0);
+    AjustarAPantalla(this);
     setWindowTitle(QStringLiteral("Rumbora"));
 }
 

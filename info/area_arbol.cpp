@@ -11,7 +11,6 @@
 #include "info/estado_info.h"
 #include "info/ventana_info.h"
 #include "shell/impresion.h"
-#include "info/form7.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -255,20 +254,7 @@ void AreaArbolGrados::PonerTextos()
     PanelTree->setStyleSheet(QStringLiteral("QFrame#PanelTree { background: %1; }").arg(inicio().ColorFondoPanel.name()));
 }
 
-void AreaArbolGrados::menunuevo1Click()
-{
-    EstadoInfo &e = estadoInfo();
-    e.ModoUniversidad = true;
-    e.PorCarrera = true;
-    // Under the tree's buttons, with neither the university menu nor the help.
-    MarcoInfo &m = ventana->EstadoMarco();
-    m = {};
-    m.bajado = true;
-    m.seleccion = m.titulo = m.lista = true;
-    ventana->AplicarMarco();
-    vista_.arbol = true;
-    aplicar();
-}
+void AreaArbolGrados::menunuevo1Click() { ventana->Pasar(&EstadoVistaInfo::EntrarArbol); }
 
 void AreaArbolGrados::LlenarArbol(const std::vector<FilaArbol> &filas)
 {
@@ -331,7 +317,6 @@ bool AreaArbolGrados::GradoSeleccionado(int32_t &grado) const
 
 void AreaArbolGrados::TreeClick()
 {
-    estadoInfo().CarreraDesdeLista = false;
     elegirImagen(Tree->currentItem(), nullptr);
     Tree->viewport()->update();
     TreeDblClick();
@@ -342,33 +327,21 @@ void AreaArbolGrados::TreeDblClick()
     int32_t d = 0;
     if (!GradoSeleccionado(d))
         return;
-    MarcoInfo &m = ventana->EstadoMarco();
     if (d != 0) {
-        m.botones = BotonesMarco::Grado;
-        m.textoTitulo = ATexto(QuitaBlancos(almacen().LineasCarreras[d].vista())).trimmed();
-        ventana->AplicarMarco();
+        ventana->Pasar(&EstadoVistaInfo::ElegirGrado, d,
+                       ATexto(QuitaBlancos(almacen().LineasCarreras[d].vista())).trimmed(), false);
         ventana->AbrirGrado();
         // The student goes on walking the tree with the arrow keys.
         Tree->setFocus();
-    } else {
-        marco_->ListSel->clear();
-        marco_->RichEdit1->clear();
-        // The stars go on blinking behind the hidden map.
-        if (Form7)
-            Form7->hide();
-        m.textoTitulo.clear();
-        ventana->AplicarMarco();
+        return;
     }
+    // A group node: no degree, so none of a degree's buttons or lists.
+    marco_->ListSel->clear();
+    marco_->RichEdit1->clear();
+    ventana->Pasar(&EstadoVistaInfo::ElegirGrupoArbol);
 }
 
-void AreaArbolGrados::ButtonRetroNClick()
-{
-    estadoInfo().CarreraDesdeLista = false;
-    vista_.arbol = false;
-    aplicar();
-    OcultarMapaEstrellas();
-    ventana->Retroceder();
-}
+void AreaArbolGrados::ButtonRetroNClick() { ventana->Retroceder(); }
 
 void AreaArbolGrados::ButtonImpriNClick()
 {
@@ -380,10 +353,8 @@ void AreaArbolGrados::ButtonImpriNClick()
 void AreaArbolGrados::menunuevo0Click()
 {
     PanelGradosT->setGeometry(0, 0, PanelGradosT->parentWidget()->width(), PanelGradosT->parentWidget()->height());
-    vista_.explicacion = true;
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::AbrirExplicacion, true);
     PanelGradosT->raise();
-    OcultarMapaEstrellas();
     BotAvanza->setEnabled(true);
     BotAcabarG->setText(Texto(222));
     LabelG[6]->setText(Texto(466));
@@ -467,19 +438,12 @@ void AreaArbolGrados::TimerfraseTimer()
 
 void AreaArbolGrados::BotAcabarGClick()
 {
-    vista_.explicacion = false;
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::AbrirExplicacion, false);
     BotAvanza->setEnabled(true);
 }
 
-void AreaArbolGrados::Cerrar()
+void AreaArbolGrados::Mostrar(bool arbol, bool explicacion)
 {
-    vista_ = {};
-    aplicar();
-}
-
-void AreaArbolGrados::aplicar()
-{
-    MostrarSi(PanelTree, vista_.arbol);
-    MostrarSi(PanelGradosT, vista_.explicacion);
+    MostrarSi(PanelTree, arbol);
+    MostrarSi(PanelGradosT, explicacion);
 }

@@ -62,8 +62,9 @@ public:
     void PasoAnimacionGrados(bool revelar, QFrame *panel, const QString &texto);
     void TimerfraseTimer();
     void BotAcabarGClick();
-    // The area left: the tree and the explanation closed.
-    void Cerrar();
+    // The tree (PanelTree) and the explanation of the new degrees over the
+    // whole window (PanelGradosT), as the window's view says.
+    void Mostrar(bool arbol, bool explicacion);
 
     // The degree of the selected row; false when no row is selected.
     bool GradoSeleccionado(int32_t &grado) const;
@@ -71,12 +72,6 @@ public:
 
 private:
     void elegirImagen(QTreeWidgetItem *actual, QTreeWidgetItem *anterior);
-    // Which of its two panels show: the tree (PanelTree), the explanation of
-    // the new degrees over the whole window (PanelGradosT).
-    struct Vista {
-        bool arbol = false, explicacion = false;
-    } vista_;
-    void aplicar();
     MarcoComun *marco_;
     VentanaInfo *ventana;
     QIcon iconos_[3];

@@ -17,6 +17,7 @@
 #include "components/lugares_datos.h"
 #include "components/lugares_navegador.h"
 #include "shell/rutinas_ventana.h"
+#include "shell/ventana.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -97,22 +98,20 @@ void AreaArtes::PonerTextos()
     PanelMenu4->setStyleSheet(QStringLiteral("QFrame#PanelMenu4 { background: %1; }").arg(panel.name()));
 }
 
-TipoArte AreaArtes::TipoActual()
+TipoArte AreaArtes::TipoActual() const { return ventana_->Vista().arte(); }
+
+bool AreaArtes::enArte(TipoArte t) const
 {
-    const EstadoInfo &e = estadoInfo();
-    if (e.ArteMusica)
-        return TipoArte::Musica;
-    if (e.ArteDanza)
-        return TipoArte::Danza;
-    if (e.ArteDramatico)
-        return TipoArte::Dramatico;
-    return TipoArte::Plastica;
+    const EstadoVistaInfo &v = ventana_->Vista();
+    return v.vista() == VistaInfo::Arte && v.arte() == t;
 }
 
-LineasArte AreaArtes::LineasCargadas()
+LineasArte AreaArtes::LineasCargadas() const { return LineasCargadas(TipoActual()); }
+
+LineasArte AreaArtes::LineasCargadas(TipoArte t)
 {
     const Almacen &a = almacen();
-    const int n = std::min<int>(NumLineasArte(TipoActual()), TTablaLineas::ultimo);
+    const int n = std::min<int>(NumLineasArte(t), TTablaLineas::ultimo);
     LineasArte l;
     for (int k = 1; k <= n; ++k)
         l.push_back(a.LineasTrabajo2[k].str());
@@ -142,20 +141,8 @@ void AreaArtes::OcultarSubmenu()
 void AreaArtes::AbrirArte(TipoArte t)
 {
     Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
-    e.ModoArtes = true;
-    e.ArtePlastica = t == TipoArte::Plastica;
-    e.ArteMusica = t == TipoArte::Musica;
-    e.ArteDanza = t == TipoArte::Danza;
-    e.ArteDramatico = t == TipoArte::Dramatico;
     PanelMenu4->hide();
-    MarcoInfo &m = ventana_->EstadoMarco();
-    m = {};
-    m.seleccion = m.titulo = m.lista = m.retroceder = true;
-    m.botones = BotonesMarco::Arte;
-    m.cabecera = CabeceraMarco::Arte;
-    m.textoCabecera = Texto(TituloArte(t));
-    ventana_->AplicarMarco();
+    ventana_->Pasar(&EstadoVistaInfo::EntrarArte, t, Texto(TituloArte(t)));
     CargarLineas(a.CarpetaIdioma + FicheroArte(t), a.LineasTrabajo2, NumLineasArte(t), a.AnchoLineaLarga);
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSize(a.AjusteFuente + 12);
@@ -165,34 +152,18 @@ void AreaArtes::AbrirArte(TipoArte t)
 
 void AreaArtes::BotArtesTitClick()
 {
-    dejarSoloLaLista();
+    ventana_->Pasar(&EstadoVistaInfo::MostrarParteArte, ParteArte::Introduccion);
     marco_->ListSel->setCursor(Qt::ForbiddenCursor);
     llenarListSel(IntroduccionArte(LineasCargadas()));
-}
-
-void AreaArtes::dejarSoloLaLista()
-{
-    // Neither the specialities, the map with its centres nor their heading
-    // stay beside the kind's introduction or description.
-    MarcoInfo &m = ventana_->EstadoMarco();
-    m.comunidades = m.especialidades = false;
-    m.textoTitulo.clear();
-    ventana_->AplicarMarco();
-    if (mapa_ && estadoInfo().ArtePlastica)
-        mapa_->Cerrar();
 }
 
 void AreaArtes::BotArtesEspClick()
 {
     marco_->ListSel->setCursor(Qt::ForbiddenCursor);
     const LineasArte l = LineasCargadas();
+    ventana_->Pasar(&EstadoVistaInfo::MostrarParteArte, ParteArte::Especialidades);
     if (TipoActual() == TipoArte::Plastica) {
         QListWidget *lista = marco_->ListComunidad;
-        if (mapa_)
-            mapa_->OcultarMapa();
-        MarcoInfo &m = ventana_->EstadoMarco();
-        m.comunidades = m.especialidades = true;
-        ventana_->AplicarMarco();
         lista->raise();
         lista->clear();
         for (const std::string &s : EspecialidadesPlasticas(l))
@@ -204,17 +175,15 @@ void AreaArtes::BotArtesEspClick()
 
 void AreaArtes::ListComunidadClick()
 {
-    const EstadoInfo &e = estadoInfo();
-    if (!e.ModoArtes || !e.ArtePlastica)
+    if (!enArte(TipoArte::Plastica) || ventana_->Vista().parteArte() != ParteArte::Especialidades)
         return;
     QListWidget *comunidad = marco_->ListComunidad;
     const int s = comunidad->currentRow();
     if (s < 0)
         return;
     estadoInfo().CarreraElegida = s;
-    MarcoInfo &m = ventana_->EstadoMarco();
-    m.textoTitulo = ATexto(QuitaBlancos(AWin1252(comunidad->currentItem()->text())));
-    ventana_->AplicarMarco();
+    ventana_->Pasar(&EstadoVistaInfo::ElegirEspecialidad,
+                    ATexto(QuitaBlancos(AWin1252(comunidad->currentItem()->text()))));
     const LineasArte centros = CentrosEspecialidad(LineasCargadas(), s);
     // A speciality without centres shows none, never the previous one's.
     QStringList filas;
@@ -226,8 +195,6 @@ void AreaArtes::ListComunidadClick()
         actuales << lista->item(i)->text();
     if (actuales == filas)
         return;
-    m.seleccion = m.lista = true;
-    ventana_->AplicarMarco();
     MostrarPanelRollo(marco_->PanelSel, 0);
     lista->clear();
     lista->addItems(filas);
@@ -237,10 +204,8 @@ void AreaArtes::ListComunidadClick()
 void AreaArtes::BotArtesLugClick()
 {
     const TipoArte t = TipoActual();
+    ventana_->Pasar(&EstadoVistaInfo::MostrarParteArte, ParteArte::Lugares);
     if (t == TipoArte::Plastica) {
-        MarcoInfo &marco = ventana_->EstadoMarco();
-        marco.comunidades = marco.especialidades = marco.menu = false;
-        ventana_->AplicarMarco();
         if (NavegadorLugares *m = mapa_) {
             if (mapaConectado_ != m->mapa) {
                 connect(m, &NavegadorLugares::regionPulsada, this, Protegido([this](MapaRegiones cual, int r) {
@@ -254,27 +219,16 @@ void AreaArtes::BotArtesLugClick()
             m->MostrarMapa();
             m->PanelEstrellas->raise();
         }
-        marco.seleccion = marco.titulo = marco.lista = marco.retroceder = true;
-        ventana_->AplicarMarco();
         marco_->ListSel->setCursor(Qt::ForbiddenCursor);
         return;
     }
-    const LineasArte l = LugaresArte(t, LineasCargadas());
-    Almacen &a = almacen();
-    if (a.ModoImprimir) {
-        Informe informe;
-        for (const std::string &s : l)
-            informe.Linea(s);
-        return;
-    }
-    llenarListSel(l);
+    llenarListSel(LugaresArte(t, LineasCargadas()));
     marco_->ListSel->setCursor(Qt::PointingHandCursor);
 }
 
 void AreaArtes::mapaClick(int r)
 {
-    const EstadoInfo &e = estadoInfo();
-    if (!e.ModoArtes || !e.ArtePlastica || r < 1 || r > 19)
+    if (!enArte(TipoArte::Plastica) || ventana_->Vista().parteArte() != ParteArte::Lugares || r < 1 || r > 19)
         return;
     ClicComunidad(r);
 }
@@ -283,31 +237,26 @@ void AreaArtes::ClicComunidad(int r)
 {
     if (r == 18 || r == 19)
         r = 1;
-    almacen().RegionElegida = r;
-    MarcoInfo &m = ventana_->EstadoMarco();
-    m.textoTitulo = ATexto(NombreComunidad(r));
-    m.titulo = m.lista = true;
-    ventana_->AplicarMarco();
+    ventana_->Pasar(&EstadoVistaInfo::ElegirComunidadArte, r, ATexto(NombreComunidad(r)));
     llenarListSel(CentrosComunidad(LineasCargadas(), r));
 }
 
 void AreaArtes::ListSelDblClick()
 {
-    const EstadoInfo &e = estadoInfo();
-    if (!e.ModoArtes || e.ArtePlastica)
+    if (ventana_->Vista().vista() != VistaInfo::Arte || TipoActual() == TipoArte::Plastica)
         return;
     const QListWidgetItem *i = marco_->ListSel->currentItem();
     if (!i)
         return;
     const QUrl url = DireccionWebArte(AWin1252(i->text()));
     if (url.isValid())
-        AbrirWeb(url);
+        AbrirDireccionWeb(url.toString());
 }
 
 void AreaArtes::BotImprimirNClick()
 {
     Almacen &a = almacen();
-    if (!estadoInfo().ModoArtes)
+    if (ventana_->Vista().vista() != VistaInfo::Arte)
         return;
     const TipoArte t = TipoActual();
     // The whole description, whatever the mouse last rested on.
@@ -326,7 +275,8 @@ void AreaArtes::BotImprimirNClick()
             informe.Linea(s);
     }
     const int n = informe.Num();
-    dejarSoloLaLista();
+    // The description alone, without the specialities or the map beside it.
+    ventana_->Pasar(&EstadoVistaInfo::MostrarParteArte, ParteArte::Introduccion);
     QListWidget *lista = marco_->ListSel;
     lista->clear();
     for (int k = 0; k <= n; ++k)
@@ -344,11 +294,10 @@ bool AreaArtes::eventFilter(QObject *o, QEvent *e)
     if (o == filasSel_ && e->type() == QEvent::MouseMove) {
         if (!listSel_->toolTip().isEmpty())
             pistaSel_ = listSel_->toolTip();
-        const EstadoInfo &est = estadoInfo();
         bool enlace = true;
-        if (est.ModoArtes) {
+        if (ventana_->Vista().vista() == VistaInfo::Arte) {
             const QListWidgetItem *i = marco_->ListSel->itemAt(static_cast<QMouseEvent *>(e)->position().toPoint());
-            enlace = !est.ArtePlastica && i && DireccionWebArte(AWin1252(i->text())).isValid();
+            enlace = TipoActual() != TipoArte::Plastica && i && DireccionWebArte(AWin1252(i->text())).isValid();
         }
         listSel_->setToolTip(enlace ? pistaSel_ : QString());
     }

@@ -50,17 +50,19 @@ public:
     // The area left: its submenu hidden.
     void Cerrar();
 
-    // The kind shown, from the kind flags.
-    static TipoArte TipoActual();
+    // The kind the window's view shows.
+    TipoArte TipoActual() const;
     // The kind's file as loaded into LineasTrabajo2.
-    static LineasArte LineasCargadas();
+    LineasArte LineasCargadas() const;
+    static LineasArte LineasCargadas(TipoArte t);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void llenarListSel(const LineasArte &l);
-    void dejarSoloLaLista();
+    // The view shows kind t.
+    bool enArte(TipoArte t) const;
     MarcoComun *marco_;
     NavegadorLugares *mapa_;
     VentanaInfo *ventana_;

@@ -80,23 +80,17 @@ void AreaDetallesGrado::Cerrar()
 
 bool AreaDetallesGrado::elegirCarrera()
 {
-    EstadoInfo &e = estadoInfo();
-    if (estadoInfo().CarreraDesdeLista) {
-        e.CarreraElegida = estadoInfo().EstudioDeFila;
-        return true;
-    }
-    int32_t d = 0;
-    if (!GradoSeleccionado || !GradoSeleccionado(d))
+    // The degree the view has chosen, in the tree or from a university's list.
+    const int32_t d = ventana_->Vista().grado();
+    if (d < 1)
         return false;
-    e.CarreraElegida = d;
+    estadoInfo().CarreraElegida = d;
     return true;
 }
 
 void AreaDetallesGrado::llenarListSel(const std::vector<std::string> &lineas)
 {
     ListSel->clear();
-    ventana_->EstadoMarco().lista = true;
-    ventana_->AplicarMarco();
     for (const std::string &l : lineas)
         ListSel->addItem(ATexto(l));
 }
@@ -107,18 +101,10 @@ void AreaDetallesGrado::BotUniClick()
         return;
     Almacen &a = almacen();
     const int32_t d = estadoInfo().CarreraElegida;
-    if (a.ModoImprimir && d == 0) {
-        a.NumLineasImpresion += 1;
-        a.LineasTrabajo2[a.NumLineasImpresion] = "";
-        Informe().NegritaEn(1, a.NumLineasImpresion + 1);
-    }
-    ventana_->EstadoMarco().texto = false;
-    ventana_->AplicarMarco();
-    if (d == 0)
-        return;
+    ventana_->Pasar(&EstadoVistaInfo::MostrarGrado, ParteGrado::Lugares);
     const UniversidadesGrado u = ListaUniversidades(d);
     AplicarEstrellas(u);
-    if (a.ModoImprimir) {
+    if (imprimiendo_) {
         UniversidadesAImpresion(u.lineas);
     } else {
         int k = 0;
@@ -128,15 +114,10 @@ void AreaDetallesGrado::BotUniClick()
             a.LineasTrabajo2[k] = l;
         }
     }
-    if (Form7) {
-        Form7->PonerEstrellas(u.estrellas);
-        Form7->show();
-        Form7->DibujarMapaLimpio();
-        Form7->TimerEstrellas->start();
-    }
+    ventana_->MostrarMapaEstrellas(u.estrellas);
     if (!DesdeAsistente())
         ListSel->setFocus();
-    if (!a.ModoImprimir) {
+    if (!imprimiendo_) {
         ListSel->setFont(Fuente("Courier New", a.AjusteFuente + 10, true));
         llenarListSel(u.lineas);
     }
@@ -148,18 +129,9 @@ void AreaDetallesGrado::BotReqClick()
         return;
     Almacen &a = almacen();
     const int32_t d = estadoInfo().CarreraElegida;
-    OcultarMapaEstrellas();
-    ventana_->EstadoMarco().texto = false;
-    ventana_->AplicarMarco();
-    if (a.ModoImprimir && d == 0) {
-        a.NumLineasImpresion += 1;
-        a.LineasTrabajo2[a.NumLineasImpresion] = "";
-        Informe().NegritaEn(3, a.NumLineasImpresion + 1);
-    }
-    if (d == 0)
-        return;
+    ventana_->Pasar(&EstadoVistaInfo::MostrarGrado, ParteGrado::Requisitos);
     const std::vector<std::string> lineas = LineasRequisitos(d);
-    if (a.ModoImprimir) {
+    if (imprimiendo_) {
         RequisitosAImpresion(lineas);
     } else {
         ListSel->setFont(Fuente("Times New Roman", a.AjusteFuente + 12));
@@ -228,13 +200,11 @@ void ResaltarPalabra(QTextEdit *texto, const QString &palabra)
 
 void AreaDetallesGrado::BotSalClick()
 {
-    OcultarMapaEstrellas();
     const Almacen &a = almacen();
     const int32_t d = estadoInfo().CarreraElegida;
     if (d < 1 || d > a.NumLineasCarreras)
         return;
-    ventana_->EstadoMarco().texto = true;
-    ventana_->AplicarMarco();
+    ventana_->Pasar(&EstadoVistaInfo::MostrarGrado, ParteGrado::Perfil);
     const std::string enIdioma = a.CarpetaIdioma + "grados.txt";
     const std::string nombre = BuscarFichero(enIdioma).isEmpty() ? a.CarpetaAplicacion + "grados.txt" : enIdioma;
     const QByteArray datos = LeerTextoOLanzar(nombre);
@@ -273,29 +243,35 @@ std::vector<std::string> AreaDetallesGrado::LineasRichEdit() const
 
 void AreaDetallesGrado::BotImprimirNClick()
 {
-    if (estadoInfo().ModoArtes)
+    const EstadoVistaInfo &vista = ventana_->Vista();
+    if (vista.vista() != VistaInfo::Arbol)
         return;
     Almacen &a = almacen();
-    const bool habiaLista = estadoInfo().CarreraDesdeLista;
-    int32_t d = 0;
-    if (!habiaLista && (!GradoSeleccionado || !GradoSeleccionado(d)))
-        return;
-    if (habiaLista)
-        d = estadoInfo().EstudioDeFila;
+    int32_t d = vista.grado();
+    // The tree's selection, also one kept from an earlier visit, is the
+    // degree printed and then shown with its heading and buttons.
+    if (!vista.gradoDeLista()) {
+        if (!GradoSeleccionado || !GradoSeleccionado(d) || d < 1)
+            return;
+        if (d != vista.grado())
+            ventana_->Pasar(&EstadoVistaInfo::ElegirGrado, d,
+                            ATexto(QuitaBlancos(a.LineasCarreras[d].vista())).trimmed(), false);
+    }
     if (d < 1)
         return;
     a.NumLineasImpresion = 0;
-    a.ModoImprimir = true;
+    imprimiendo_ = true;
     // Print mode ends however the report ends.
     struct FinImpresion {
-        ~FinImpresion() { almacen().ModoImprimir = false; }
-    } fin;
+        bool &b;
+        ~FinImpresion() { b = false; }
+    } fin{imprimiendo_};
     a.LineasTrabajo2[0] = SubtituloInforme(d);
     BotUniClick();
     BotReqClick();
     BotSalClick();
     const int n = CerrarInforme(LineasRichEdit());
-    a.ModoImprimir = false;
+    imprimiendo_ = false;
     if (ConfirmarImpresion(ListSel->window()))
         ImprimirListaTresColumnas(a.LineasImpresion, n, false);
 }

@@ -48,6 +48,8 @@ public:
 private:
     bool elegirCarrera();
     void llenarListSel(const std::vector<std::string> &lineas);
+    // The report being built: the sections go to the print list, not the screen.
+    bool imprimiendo_ = false;
     VentanaInfo *ventana_;
     QListWidget *ListSel;
     QTextEdit *RichEdit1;

@@ -150,44 +150,33 @@ void AreaFP::DatosCargados()
         Familias->Iconos = &puertas->ImagenesIconos();
 }
 
-MarcoInfo &AreaFP::marco() const { return ventana->EstadoMarco(); }
-
-void AreaFP::aplicar()
+void AreaFP::Mostrar(const EstadoPuertaFP &e, bool conTitulo)
 {
-    const EstadoPuertaFP v = puertaFPVisible(estado_);
+    const EstadoPuertaFP v = puertaFPVisible(e);
     MostrarSi(PanelFpTit, v.menuTitulo);
     MostrarSi(PanelEstadistica, v.estadistica);
     MostrarSi(listSelFP, v.lista);
     MostrarSi(BotRetrocederFP, v.retroceder);
-    ventana->AplicarMarco();
+    // The chosen title's name blinks only while it is chosen.
+    if (!conTitulo) {
+        TimerParpadeo->stop();
+        ContadorParpadeo = 0;
+    }
 }
 
 void AreaFP::marcar(QPushButton *b)
 {
-    estado_.estadistica = false;
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::AbrirEstadistica, false);
     ventana->MarcarBotonVisto(b);
 }
 
 void AreaFP::menuFP1Click()
 {
     Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
     Lugares->RejaConTitulos = false;
-    a.ModoRegionesImpresion = false;
     Familias->OlvidarFilaTitulo();
-    e.ModoLugaresFP = false;
-    e.ModoFP = true;
     RellenarCodigosZona();
-    estado_.lista = false;
-    // The group list's way back to the FP menu.
-    estado_.retroceder = true;
-    // The degree panel holds nothing of the FP views.
-    MarcoInfo &m = marco();
-    m.menu = m.menuFP = m.lista = m.seleccion = false;
-    m.titulo = true;
-    m.textoTitulo = Texto(595);
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::EntrarFamiliasFP);
     Familias->EntrarGrupos();
     listSelFP->clear();
     listSelFP->setFont(Fuente("Comic Sans MS", 10 + a.AjusteFuente));
@@ -196,60 +185,24 @@ void AreaFP::menuFP1Click()
 
 void AreaFP::menuFP2Click()
 {
-    EstadoInfo &e = estadoInfo();
-    e.ModoFP = true;
-    e.ModoLugaresFP = true;
-    Familias->OcultarTodo();
-    MarcoInfo &m = marco();
-    m.seleccion = false;
-    m.cabecera = CabeceraMarco::Ninguna;
-    m.textoTitulo.clear();
-    m.titulo = true;
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::EntrarLugaresFP);
     Lugares->EntrarLugares();
-    MostrarMapaRegiones();
+    Lugares->MostrarMapa();
 }
 
 void AreaFP::Cerrar()
 {
     TimerParpadeo->stop();
     ContadorParpadeo = 0;
-    estado_ = {};
-    aplicar();
     listSelFP->clear();
     Familias->OcultarTodo();
     Lugares->Cerrar();
 }
 
-void AreaFP::menuFP3Click()
-{
-    MarcoInfo &m = marco();
-    m.rotuloFP = m.menuFP = false;
-    aplicar();
-    Familias->OcultarTodo();
-    ventana->VolverAlInicio();
-}
-
-void AreaFP::MostrarMapaRegiones()
-{
-    estado_.menuTitulo = false;
-    MarcoInfo &m = marco();
-    m.menu = false;
-    if (estadoInfo().ModoFP) {
-        m.menuFP = false;
-        estado_.retroceder = true;
-    } else {
-        m.retroceder = true;
-    }
-    aplicar();
-    Lugares->MostrarMapa();
-}
+void AreaFP::menuFP3Click() { ventana->VolverAlInicio(); }
 
 void AreaFP::mostrarLineas(const std::vector<std::string> &l, const char *fuente)
 {
-    marco().lista = false;
-    estado_.lista = true;
-    aplicar();
     Lugares->OcultarCentros();
     listSelFP->setFont(Fuente(fuente, 10 + almacen().AjusteFuente));
     listSelFP->setCursor(Qt::ArrowCursor);
@@ -268,9 +221,8 @@ void AreaFP::anadirImpresion(const std::vector<std::string> &l)
 void AreaFP::InfoTituloFP(int tipo, bool imprimir)
 {
     if (tipo == 1) {
-        // The map has no heading of its own: none left by the family list.
-        marco().textoTitulo.clear();
-        MostrarMapaRegiones();
+        ventana->Pasar(&EstadoVistaInfo::EntrarLugaresTitulo);
+        Lugares->EntrarTitulo(almacen().TituloFPElegido);
         return;
     }
     if (tipo != 2 && tipo != 3)
@@ -280,30 +232,26 @@ void AreaFP::InfoTituloFP(int tipo, bool imprimir)
         anadirImpresion(l);
         return;
     }
-    marco().textoTitulo = Texto(tipo == 2 ? 277 : 312);
+    ventana->Pasar(&EstadoVistaInfo::MostrarListaTitulo, tipo == 2 ? ListaTituloFP::Requisitos : ListaTituloFP::Asignaturas);
     mostrarLineas(l, tipo == 3 ? "Courier New" : "Comic Sans MS");
 }
 
 void AreaFP::MenuFPTit1Click()
 {
     marcar(MenuFpTit1);
-    almacen().ModoImprimir = false;
     listSelFP->clear();
-    Lugares->EntrarTitulo(almacen().TituloFPElegido);
     InfoTituloFP(1, false);
 }
 
 void AreaFP::MenuFPTit2Click()
 {
     marcar(MenuFpTit2);
-    almacen().ModoImprimir = false;
     InfoTituloFP(2, false);
 }
 
 void AreaFP::MenuFPTit3Click()
 {
     marcar(MenuFpTit3);
-    almacen().ModoImprimir = false;
     InfoTituloFP(3, false);
 }
 
@@ -316,8 +264,7 @@ void AreaFP::MenuFPTit4Click()
 void AreaFP::MenuFPTitTodoClick()
 {
     marcar(MenuFPTitTodo);
-    estado_.estadistica = true;
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::AbrirEstadistica, true);
     PanelEstadistica->raise();
 }
 
@@ -355,131 +302,50 @@ void AreaFP::ButtonEstad3Click()
 void AreaFP::MenuFPTit5Click()
 {
     marcar(MenuFpTit5);
-    estadoInfo().ModoFP = true;
     Lugares->InformeTitulo(almacen().TituloFPElegido);
 }
 
 void AreaFP::MenuFPTit6Click()
 {
     marcar(MenuFpTit6);
+    // The families again, under their prompt, not the heading of the title's
+    // last view nor the name of the title left.
+    ventana->Pasar(&EstadoVistaInfo::EntrarFamiliasFP);
+    ventana->Pasar(&EstadoVistaInfo::ListarFamilias);
     Familias->MostrarTitulos();
-    estado_.retroceder = true;
-    estado_.lista = estado_.menuTitulo = false;
-    MarcoInfo &m = marco();
-    m.menu = m.menuFP = false;
-    // The families again, under their prompt, not the heading of the title's last view
-    // nor the name of the title left.
-    m.textoTitulo = Texto(578);
-    m.cabecera = CabeceraMarco::Ninguna;
-    m.textoCabecera.clear();
-    TimerParpadeo->stop();
-    ContadorParpadeo = 0;
-    aplicar();
 }
 
 void AreaFP::TimerParpadeoTimer()
 {
-    Almacen &a = almacen();
     ContadorParpadeo += 1;
-    const int t = a.TituloFPElegido;
-    const QString titulo = t >= 1 && t <= a.NumLineasFP ? ATexto(QuitaBlancos(a.LineasFP[t].vista())) : QString();
-    marco().textoCabecera = ContadorParpadeo % 2 == 1 ? titulo : QString();
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::Parpadeo, ContadorParpadeo % 2 == 1);
     if (ContadorParpadeo > 8) {
         TimerParpadeo->stop();
         ContadorParpadeo = 0;
     }
 }
 
-void AreaFP::BotRetrocederFPClick()
-{
-    Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
-    MarcoInfo &m = marco();
-    a.ModoImprimir = false;
-    m.textoTitulo.clear();
-    m.imprimir = false;
-    if (e.ModoLugaresFP) {
-        if (Lugares->RetrocederLugares()) {
-            // Going back chooses no place: nothing to print until one is.
-            m.imprimir = false;
-            aplicar();
-            return;
-        }
-        m.seleccion = m.titulo = false;
-        m.cabecera = CabeceraMarco::Ninguna;
-        m.menuFP = true;
-        estado_.retroceder = false;
-        aplicar();
-        e.ModoLugaresFP = false;
-        return;
-    }
-    Lugares->OcultarCentros();
-    estado_.estadistica = false;
-    if (!Lugares->MapaVisible()) {
-        estado_.lista = estado_.menuTitulo = estado_.retroceder = false;
-        Familias->OcultarTodo();
-        TimerParpadeo->stop();
-        ContadorParpadeo = 0;
-        m.textoCabecera.clear();
-        m.cabecera = CabeceraMarco::Ninguna;
-        m.titulo = m.seleccion = false;
-        m.menuFP = true;
-        aplicar();
-        return;
-    }
-    // A pending community choice ends with the map.
-    a.ModoRegionesImpresion = false;
-    Lugares->Cerrar();
-    estado_.menuTitulo = estado_.lista = true;
-    aplicar();
-}
+void AreaFP::BotRetrocederFPClick() { ventana->Retroceder(); }
 
 AnfitrionLugares::Modo AreaFP::ModoMapa() const
 {
-    const EstadoInfo &e = estadoInfo();
-    // The art views' map lists their own centres.
-    if (e.ModoArtes)
-        return Modo::OtraVista;
-    if (e.ModoLugaresFP)
+    const EstadoVistaInfo &v = ventana->Vista();
+    if (v.enLugaresFP())
         return Modo::Lugares;
-    return e.ModoFP ? Modo::Titulos : Modo::OtraVista;
+    // The university and art views' map lists their own.
+    return v.conTituloFP() ? Modo::Titulos : Modo::OtraVista;
 }
 
 void AreaFP::ClicComunidadOtraVista(int r) { emit comunidadOtraVista(r); }
 
-void AreaFP::LugarPulsado()
-{
-    marco().imprimir = true;
-    aplicar();
-}
+void AreaFP::LugarPulsado() { ventana->Pasar(&EstadoVistaInfo::LugarPulsado); }
 
-void AreaFP::MostrarEncabezado(const QString &lugar, bool)
-{
-    MarcoInfo &m = marco();
-    m.textoTitulo = lugar;
-    m.titulo = true;
-    m.lista = false;
-    estado_.lista = false;
-    aplicar();
-}
+void AreaFP::MostrarEncabezado(const QString &lugar, bool) { ventana->Pasar(&EstadoVistaInfo::Encabezado, lugar); }
 
 void AreaFP::Rollo(int fase) { MostrarPanelRollo(Lugares->reja, fase); }
 
 void AreaFP::AbrirTitulo(int titulo)
 {
-    Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
-    MarcoInfo &m = marco();
-    m.textoTitulo.clear();
-    m.imprimir = m.menu = m.menuFP = m.seleccion = false;
-    m.titulo = true;
-    estado_.retroceder = false;
-    estado_.lista = true;
-    aplicar();
-    e.ModoLugaresFP = false;
-    e.ModoFP = true;
-    a.ModoRegionesImpresion = false;
     Familias->OlvidarFilaTitulo();
     Familias->ElegirTitulo(titulo);
 }
@@ -512,61 +378,27 @@ void AreaFP::MostrarInforme(int n)
     std::vector<std::string> l;
     for (int k = 1; k <= n; ++k)
         l.push_back(a.LineasImpresion[k].str());
-    // The report has no heading of its own: none left by the view before.
-    marco().textoTitulo.clear();
+    ventana->Pasar(&EstadoVistaInfo::MostrarListaTitulo, ListaTituloFP::Informe);
     mostrarLineas(l, "Courier New");
     listSelFP->resize(listSelFP->width(), altoListSelFP_);
 }
 
 void AreaFP::EleccionComunidades(bool abierta)
 {
-    if (abierta) {
-        estado_.menuTitulo = estado_.lista = false;
-        // The heading of the list just hidden is not the choice's.
-        MarcoInfo &m = marco();
-        m.menuFP = false;
-        m.textoTitulo.clear();
-        aplicar();
-    } else {
-        estado_.menuTitulo = true;
-        aplicar();
-    }
+    ventana->Pasar(&EstadoVistaInfo::MostrarListaTitulo, abierta ? ListaTituloFP::Eleccion : ListaTituloFP::Nada);
 }
 
-void AreaFP::FilaPulsada()
-{
-    marco().menuFP = false;
-    aplicar();
-}
+void AreaFP::FamiliasMostradas() { ventana->Pasar(&EstadoVistaInfo::ListarFamilias); }
 
-void AreaFP::FamiliaPulsada()
-{
-    marco().lista = false;
-    aplicar();
-}
-
-void AreaFP::FamiliasMostradas()
-{
-    marco().textoTitulo = Texto(578);
-    aplicar();
-}
-
-void AreaFP::GruposMostrados()
-{
-    marco().menuFP = true;
-    aplicar();
-}
+void AreaFP::GruposMostrados() { ventana->Pasar(&EstadoVistaInfo::ListarGrupos); }
 
 void AreaFP::TituloElegido(int titulo)
 {
-    Almacen &a = almacen();
-    estado_.lista = estado_.retroceder = estado_.menuTitulo = true;
-    MarcoInfo &m = marco();
-    // The title is chosen: the families' prompt is done with.
-    m.textoTitulo.clear();
-    m.cabecera = CabeceraMarco::TituloFP;
-    m.textoCabecera = titulo >= 1 && titulo <= a.NumLineasFP ? ATexto(QuitaBlancos(a.LineasFP[titulo].vista())) : QString();
-    aplicar();
+    const Almacen &a = almacen();
+    const QString nombre =
+        titulo >= 1 && titulo <= a.NumLineasFP ? ATexto(QuitaBlancos(a.LineasFP[titulo].vista())) : QString();
+    ventana->Pasar(&EstadoVistaInfo::ElegirTituloFP, titulo, nombre);
+    ContadorParpadeo = 0;
     TimerParpadeo->start();
     listSelFP->clear();
 }

@@ -10,7 +10,6 @@
 #include <QObject>
 
 class VentanaInfo;
-struct MarcoInfo;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -55,9 +54,10 @@ public:
     void ButtonEstad3Click();
     void TimerParpadeoTimer();
     void BotRetrocederFPClick();
-    void MostrarMapaRegiones();
-    // The area left: its menus, lists, maps and blinking stopped.
+    // The area left: its lists emptied, its browsers closed, its blinking stopped.
     void Cerrar();
+    // The door's own panels as the window's view says.
+    void Mostrar(const EstadoPuertaFP &e, bool conTitulo);
 
     // The place-map browser's host.
     Modo ModoMapa() const override;
@@ -72,8 +72,6 @@ public:
     void EleccionComunidades(bool abierta) override;
 
     // The families browser's host.
-    void FilaPulsada() override;
-    void FamiliaPulsada() override;
     void FamiliasMostradas() override;
     void GruposMostrados() override;
     void TituloElegido(int titulo) override;
@@ -86,10 +84,6 @@ signals:
     void comunidadOtraVista(int r);
 
 private:
-    MarcoInfo &marco() const;
-    // The door's own panels and the window's frame shown from their states.
-    void aplicar();
-    EstadoPuertaFP estado_;
     void marcar(QPushButton *b);
     void mostrarLineas(const std::vector<std::string> &l, const char *fuente);
     void anadirImpresion(const std::vector<std::string> &l);

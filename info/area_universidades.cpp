@@ -61,7 +61,6 @@ AreaUniversidades::AreaUniversidades(QWidget *superficie, MarcoComun *marco, Ven
     connect(BotMaster, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotMasterClick));
     connect(menui6, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::menui6Click));
     connect(menui5, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::menui5Click));
-    connect(marco->BotRetroceder, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotRetrocederClick));
     connect(marco->BotImprimir, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotImprimirClick));
     connect(BotIntUni, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotIntUniMouseUp));
     connect(ListComunidad, &QListWidget::itemClicked, this, Protegido([this] { ListComunidadClick(); }));
@@ -103,32 +102,14 @@ bool AreaUniversidades::eventFilter(QObject *o, QEvent *e)
     return QObject::eventFilter(o, e);
 }
 
-MarcoInfo &AreaUniversidades::marco() const { return ventana->EstadoMarco(); }
-
-void AreaUniversidades::aplicar() const { ventana->AplicarMarco(); }
-
-void AreaUniversidades::BotInformacionClick()
-{
-    marco().menu = true;
-    aplicar();
-}
-
 void AreaUniversidades::MenuCarUni3Click()
 {
-    estadoInfo().CarreraDesdeLista = false;
-    EstadoInfo &e = estadoInfo();
-    e.ModoUniversidad = true;
-    e.PorCarrera = false;
-    e.ModoFP = false;
+    ventana->Pasar(&EstadoVistaInfo::EntrarMapaUniversidades);
     if (Mapa) {
         // Nothing another view left on the browser (a centres grid, stars).
         Mapa->Cerrar();
         Mapa->MostrarMapa();
     }
-    MarcoInfo &m = marco();
-    m = {};
-    m.seleccion = m.titulo = m.lista = m.retroceder = true;
-    aplicar();
     ListSel->clear();
     ListSel->setCursor(Qt::PointingHandCursor);
 }
@@ -140,20 +121,17 @@ void AreaUniversidades::ClicComunidad(int r)
     // Ceuta and Melilla have their universities with Andalusia.
     if (r == 18 || r == 19)
         r = 1;
-    a.RegionElegida = r;
-    if (e.ArtePlastica)
-        return; // the plastic-arts view lists its centres itself
+    const VistaInfo v = ventana->Vista().vista();
+    if (v != VistaInfo::MapaUniversidades && v != VistaInfo::Universidades)
+        return; // the art views list their centres themselves
     const std::vector<int> unis = UniversidadesDeComunidad(r);
-    if (unis.empty() && !e.ModoUniversidad)
-        return;
     a.LineasTrabajo[0] = QuitaBlancos(Copia(a.LineasComunidades[r].vista(), 3, 60));
     if (Mapa) {
         Mapa->PanelMapa->hide();
         Mapa->OcultarMapas();
     }
+    ventana->Pasar(&EstadoVistaInfo::ElegirComunidad, r);
     ListComunidad->clear();
-    marco().comunidades = true;
-    aplicar();
     ListComunidad->raise();
     e.FilasUniversidades = 0;
     for (int u : unis) {
@@ -169,9 +147,6 @@ void AreaUniversidades::rellenarListSel(const QStringList &filas, int puntos)
     QListWidget *l = ListSel;
     if (puntos > 0)
         l->setFont(Fuente("Courier New", puntos, true));
-    MarcoInfo &m = marco();
-    m.titulo = m.lista = true;
-    aplicar();
     MostrarPanelRollo(l, 0);
     l->clear();
     l->addItems(filas);
@@ -180,19 +155,16 @@ void AreaUniversidades::rellenarListSel(const QStringList &filas, int puntos)
 
 void AreaUniversidades::ListComunidadClick()
 {
-    Almacen &a = almacen();
+    const Almacen &a = almacen();
     EstadoInfo &e = estadoInfo();
     const int fila = ListComunidad->currentRow();
     if (fila < 0)
         return;
-    if (e.ModoUniversidad) {
-        if (e.PorCarrera)
-            return;
+    const VistaInfo v = ventana->Vista().vista();
+    if (v == VistaInfo::Universidades) {
         // "No se estudia..." is no university.
         if (fila + 1 > e.FilasUniversidades)
             return;
-        MarcoInfo &m = marco();
-        m.textoTitulo = ListComunidad->currentItem()->text();
         const int u = e.UniversidadDeFila[fila + 1];
         for (int k = 1; k <= 300; ++k)
             e.EstudioPorFila[k] = 0;
@@ -203,27 +175,25 @@ void AreaUniversidades::ListComunidadClick()
             e.EstudioPorFila[++k] = f.estudio;
             textos << ATexto(f.texto);
         }
-        m.botones = BotonesMarco::Universidad;
-        m.imprimir = true;
         e.UniversidadElegida = u;
+        ventana->Pasar(&EstadoVistaInfo::ElegirUniversidad, u, ListComunidad->currentItem()->text());
         rellenarListSel(textos, 10 + a.AjusteFuente);
         return;
     }
     // The art views' list clicks are the art area's.
-    if (e.ModoArtes)
+    if (v != VistaInfo::OtrosEstudios)
         return;
-    MarcoInfo &m = marco();
-    m.imprimir = m.lista = true;
-    aplicar();
     e.CarreraElegida = fila + 1;
+    ventana->Pasar(&EstadoVistaInfo::ElegirEstudio, fila + 1);
     MostrarAsignaturasOtros(false);
 }
 
 void AreaUniversidades::ListSelDblClick()
 {
-    Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
-    if (!e.ModoUniversidad || e.PorCarrera)
+    const Almacen &a = almacen();
+    const EstadoInfo &e = estadoInfo();
+    const EstadoVistaInfo &vista = ventana->Vista();
+    if (vista.vista() != VistaInfo::Universidades || vista.universidad() < 1)
         return;
     const int fila = ListSel->currentRow() + 1;
     if (fila < 1 || fila > 1300)
@@ -231,15 +201,9 @@ void AreaUniversidades::ListSelDblClick()
     const int k = e.EstudioPorFila[fila];
     if (k < 1 || k > a.NumLineasCarreras)
         return;
-    estadoInfo().EstudioDeFila = k;
-    estadoInfo().CarreraDesdeLista = true;
-    e.PorCarrera = true;
-    BotRetrocederClick();
+    // The degree shown in the tree, as if chosen there.
+    ventana->Pasar(&EstadoVistaInfo::ElegirGrado, k, ATexto(QuitaBlancos(a.LineasCarreras[k].vista())).trimmed(), true);
     ventana->AbrirTodosLosGrados();
-    MarcoInfo &m = marco();
-    m.botones = BotonesMarco::Grado;
-    m.textoTitulo = ATexto(QuitaBlancos(a.LineasCarreras[k].vista())).trimmed();
-    aplicar();
     ventana->AbrirGrado();
 }
 
@@ -255,15 +219,11 @@ void AreaUniversidades::BotIntUniMouseUp()
 void AreaUniversidades::menui6Click()
 {
     const Almacen &a = almacen();
-    estadoInfo().ModoOtrosEstudios = true;
     // No study chosen yet: no heading, not even the last degree's.
-    MarcoInfo &m = marco();
-    m = {};
-    m.lista = m.titulo = m.comunidades = m.retroceder = true;
+    ventana->Pasar(&EstadoVistaInfo::EntrarOtrosEstudios);
     ListComunidad->clear();
     for (int k = 1; k <= a.NumLineasOtros; ++k)
         ListComunidad->addItem(ATexto(QuitaBlancos(a.LineasOtros[k].vista())));
-    aplicar();
 }
 
 void AreaUniversidades::MostrarAsignaturasOtros(bool imprimir)
@@ -272,8 +232,6 @@ void AreaUniversidades::MostrarAsignaturasOtros(bool imprimir)
     const int k = estadoInfo().CarreraElegida;
     if (k < 1 || k > a.NumLineasOtros)
         return;
-    marco().textoTitulo = Texto(312);
-    aplicar();
     if (!imprimir) {
         QStringList textos;
         for (const std::string &l : PlanOtros(k))
@@ -284,25 +242,18 @@ void AreaUniversidades::MostrarAsignaturasOtros(bool imprimir)
     const std::vector<std::string> lineas = LineasImpresionPlan(k);
     for (size_t i = 0; i < lineas.size(); ++i)
         a.LineasTrabajo[long(i + 1)] = lineas[i];
-    a.ModoImprimir = false;
     ImprimirListaTexto(a.LineasTrabajo, int(lineas.size()), 5, [this] { return ConfirmarImpresion(PadreDialogos(ventana)); });
 }
 
 void AreaUniversidades::BotMasterClick()
 {
     const Almacen &a = almacen();
-    estadoInfo().MasterMostrado = true;
     LabelMaster2->setText(inicio().WebMaster);
     LabelMaster2->setToolTip(QStringLiteral("Clic~Clic - ") + Texto(174));
     // The way back is there even when the text cannot be read.
-    MarcoInfo &m = marco();
-    m = {};
-    m.seleccion = m.titulo = m.texto = m.retroceder = true;
-    m.botones = BotonesMarco::Master;
-    m.textoTitulo = Texto(551);
+    ventana->Pasar(&EstadoVistaInfo::EntrarMaster);
     QTextEdit *t = marco_->RichEdit1;
     t->clear();
-    aplicar();
     t->setFocus();
     const std::string nombre = a.CarpetaIdioma + "master.txt";
     const QByteArray datos = LeerTextoOLanzar(nombre);
@@ -313,107 +264,20 @@ void AreaUniversidades::BotMasterClick()
     t->setTextCursor(inicio);
     t->ensureCursorVisible();
     t->viewport()->setCursor(Qt::ForbiddenCursor);
-    m.imprimir = true;
-    aplicar();
+    ventana->Pasar(&EstadoVistaInfo::MasterLeido);
 }
 
 void AreaUniversidades::LabelMaster2MouseUp() { AbrirDireccionAjustes(inicio().WebMaster, "WebMaster"); }
 
-void AreaUniversidades::menui5Click()
-{
-    marco().menu = false;
-    aplicar();
-    ventana->VolverAlInicio();
-}
-
-void AreaUniversidades::BotRetrocederClick()
-{
-    Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
-    MarcoInfo &m = marco();
-    auto mostrarMapa = [this] {
-        if (Mapa)
-            Mapa->MostrarMapa();
-    };
-    auto ocultarMapa = [this] {
-        if (Mapa)
-            Mapa->OcultarMapa();
-    };
-    if (e.MasterMostrado) {
-        e.MasterMostrado = false;
-        m = {};
-        m.menu = true;
-        aplicar();
-        return;
-    }
-    a.ModoImprimir = false;
-    ListSel->setCursor(Qt::ForbiddenCursor);
-    m.bajado = false;
-    if (e.ModoArtes) {
-        e.ModoArtes = e.ArteMusica = e.ArteDanza = e.ArteDramatico = e.ArtePlastica = false;
-        if (Mapa)
-            Mapa->Cerrar();
-        VolverMenuCarreras();
-        return;
-    }
-    if (e.ModoUniversidad) {
-        if (m.comunidades && !e.PorCarrera) {
-            m.comunidades = false;
-            aplicar();
-            mostrarMapa();
-            return;
-        }
-        m = {};
-        m.menu = true;
-        aplicar();
-        ocultarMapa();
-        ListSel->clear();
-        e.ModoUniversidad = false;
-        return;
-    }
-    m.seleccion = m.titulo = m.lista = m.imprimir = false;
-    if (m.botones == BotonesMarco::Universidad)
-        m.botones = BotonesMarco::Ninguno;
-    m.textoTitulo.clear();
-    if (Mapa)
-        Mapa->OcultarLista();
-    ListSel->clear();
-    if (e.ModoOtrosEstudios) {
-        e.ModoOtrosEstudios = false;
-        m.comunidades = m.retroceder = false;
-        m.menu = true;
-    } else if (Mapa && Mapa->MapaVisible()) {
-        m.retroceder = false;
-        ocultarMapa();
-        m.menu = true;
-        if (m.comunidades) {
-            m.comunidades = false;
-            mostrarMapa();
-        }
-    } else if (m.comunidades) {
-        m.comunidades = false;
-        mostrarMapa();
-    }
-    aplicar();
-}
-
-void AreaUniversidades::VolverMenuCarreras()
-{
-    ListSel->setCursor(Qt::ForbiddenCursor);
-    ListSel->clear();
-    MarcoInfo &m = marco();
-    m = {};
-    m.menu = true;
-    aplicar();
-}
+void AreaUniversidades::menui5Click() { ventana->VolverAlInicio(); }
 
 void AreaUniversidades::Cerrar() { ListComunidad->clear(); }
 
 void AreaUniversidades::BotImprimirClick()
 {
-    Almacen &a = almacen();
     EstadoInfo &e = estadoInfo();
-    if (e.MasterMostrado) {
+    const VistaInfo vista = ventana->Vista().vista();
+    if (vista == VistaInfo::Master) {
         if (!ConfirmarImpresion(PadreDialogos(ventana)))
             return;
         QTextDocument *doc = marco_->RichEdit1->document();
@@ -422,7 +286,7 @@ void AreaUniversidades::BotImprimirClick()
         doc->print(&ImpresoraActual());
         return;
     }
-    if (e.ModoOtrosEstudios) {
+    if (vista == VistaInfo::OtrosEstudios) {
         const int fila = ListComunidad->currentRow();
         if (fila < 0)
             return;
@@ -430,14 +294,14 @@ void AreaUniversidades::BotImprimirClick()
         MostrarAsignaturasOtros(true);
         return;
     }
-    if (e.ModoLugaresFP) {
+    if (vista == VistaInfo::LugaresFP) {
         if (Mapa)
             Mapa->ImprimirLugar();
         return;
     }
     // Only a university chosen in this view has a list to print.
     const int fila = ListComunidad->currentRow();
-    if (!e.ModoUniversidad || e.PorCarrera || fila < 0 || fila + 1 > e.FilasUniversidades)
+    if (vista != VistaInfo::Universidades || fila < 0 || fila + 1 > e.FilasUniversidades)
         return;
     const int u = e.UniversidadDeFila[fila + 1];
     std::vector<std::string> filas;
@@ -448,10 +312,5 @@ void AreaUniversidades::BotImprimirClick()
     informe.Empezar();
     for (const std::string &l : lineas)
         informe.Linea(l);
-    a.ModoImprimir = true;
-    // The print list serves this printout only; screen routines show again.
-    struct Fin {
-        ~Fin() { almacen().ModoImprimir = false; }
-    } fin;
-    ImprimirListaTexto(a.LineasTrabajo, int(lineas.size()), 6, [this] { return ConfirmarImpresion(PadreDialogos(ventana)); });
+    ImprimirListaInforme(int(lineas.size()), 6, [this] { return ConfirmarImpresion(PadreDialogos(ventana)); });
 }

@@ -18,7 +18,6 @@ class QPushButton;
 class QWidget;
 class MarcoComun;
 class NavegadorLugares;
-struct MarcoInfo;
 
 class AreaUniversidades : public QObject {
     Q_OBJECT
@@ -35,7 +34,6 @@ public:
 
     void PonerTextos();
 
-    void BotInformacionClick();
     void MenuCarUni3Click();
     // A community clicked on the map in the university and art views.
     void ClicComunidad(int r);
@@ -47,8 +45,6 @@ public:
     void BotMasterClick();
     void LabelMaster2MouseUp();
     void menui5Click();
-    void BotRetrocederClick();
-    void VolverMenuCarreras();
     void BotImprimirClick();
     // The area left: its list emptied.
     void Cerrar();
@@ -58,8 +54,6 @@ protected:
 
 private:
     void rellenarListSel(const QStringList &filas, int puntos);
-    MarcoInfo &marco() const;
-    void aplicar() const;
     MarcoComun *marco_;
     VentanaInfo *ventana;
     QListWidget *ListComunidad, *ListSel;

@@ -157,8 +157,6 @@ void CompletarTablasVentana()
     for (int b = 1; b <= 4; ++b)
         a.LineasCentros[b][0] = Cap(276);
     a.LineasComunidades[0] = Cap(275);
-    e.ModoUniversidad = false;
-    e.ModoArtes = e.ArteMusica = e.ArteDanza = e.ArteDramatico = e.ArtePlastica = false;
 }
 
 void CargarLugaresYRegistros()

@@ -1,15 +1,12 @@
 #pragma once
-// The state the main information window owns for the whole program: its mode
-// flags, the tables it loads for itself and the selections that the star map
-// and the other areas of the window read.
+// The information window's tables that it loads for itself, its
+// questionnaires' results and the rows its lists show; which view it shows is
+// the window's own (vista_info.h).
 
 #include "core/tipos.h"
 
 struct EstadoInfo {
-    bool ModoUniversidad = false, PorCarrera = false, ModoDobles = false, ModoOtrosEstudios = false,
-         ModoFP = false, ModoLugaresFP = false, ModoArtes = false, ArteMusica = false, ArteDanza = false,
-         ArteDramatico = false, ArtePlastica = false, MasterMostrado = false, ImprimirDobles = false,
-         TestCualidadesHecho = false, TestGustosHecho = false;
+    bool TestCualidadesHecho = false, TestGustosHecho = false;
     int32_t ContadorFamilias = 0;
     Tabla<int32_t, 1, 300> RamaCarrera;
     TTablaLineas LineasCualidades, LineasIntereses, LineasItinerarios;
@@ -19,11 +16,7 @@ struct EstadoInfo {
     // or families); the degrees tree also keeps each row's degree on the row.
     Tabla<int32_t, 1, 1100> Ranking;
     int32_t CarreraElegida = 0;
-    // The degree was double-clicked in a list, not chosen in the tree.
-    bool CarreraDesdeLista = false;
-    // The degree of the list row double-clicked, and the degree on each row
-    // of a university's list.
-    int32_t EstudioDeFila = 0;
+    // The degree on each row of a university's list.
     Tabla<int32_t, 1, 1300> EstudioPorFila;
     bool GrupoParecidoVisible = false;
     // Row in ListSel of each community's heading, 0 when it has none.

@@ -18,6 +18,7 @@
 #include "info/carga_info.h"
 #include "info/estado_info.h"
 #include "info/form7.h"
+#include "components/lugares_navegador.h"
 #include "info/marco_comun.h"
 #include "shell/rutinas_ventana.h"
 #include "shell/secciones.h"
@@ -140,6 +141,8 @@ void TForm1::ConstruirVentana()
     // The map's name panel and the Barcelona list are the place-map browser's.
     PanelMapa = FP->Lugares->PanelMapa;
     listBarcelona = FP->Lugares->listBarcelona;
+    // The frame's generic back button is the window's.
+    connect(Marco->BotRetroceder, &QPushButton::clicked, this, Protegido(this, &TForm1::Retroceder));
     PonerDatosEnVentana();
 }
 
@@ -154,9 +157,7 @@ void TForm1::CargarDatos()
     Almacen &a = almacen();
     EstadoInfo &e = estadoInfo();
     e.ContadorFamilias = 0;
-    e.ModoOtrosEstudios = e.ModoFP = false;
-    a.ModoImprimir = false;
-    e.MasterMostrado = e.TestCualidadesHecho = e.TestGustosHecho = false;
+    e.TestCualidadesHecho = e.TestGustosHecho = false;
     SituarVentana(this);
     setWindowTitle(TituloPrograma());
     for (int b = 1; b <= 5; ++b)
@@ -169,8 +170,6 @@ void TForm1::CargarDatos()
     CompletarTablasVentana();
     CargarLugaresYRegistros();
     RecodificarCentros();
-    e.ModoDobles = e.ImprimirDobles = false;
-    a.ModoPoblaciones = false;
 }
 
 void TForm1::PonerDatosEnVentana()
@@ -195,7 +194,7 @@ void TForm1::PonerDatosEnVentana()
     FP->DatosCargados();
     PonerCursoYCentro(LabelAno, LabelAno2);
     qApp->installEventFilter(this);
-    AplicarMarco();
+    AplicarVista();
 }
 
 void TForm1::ponerColores()
@@ -229,8 +228,7 @@ void TForm1::MarcarBotonVisto(QPushButton *boton)
 void TForm1::MostrarAyuda(int tema)
 {
     Ayuda->MostrarAyuda(tema);
-    marco_.ayuda = true;
-    AplicarMarco();
+    Pasar(&EstadoVistaInfo::MostrarAyuda);
 }
 
 void TForm1::RellenarAyuda(int tema) { Ayuda->RellenarAyuda(tema); }
@@ -240,39 +238,85 @@ void TForm1::TimerAyudaTimer() { Ayuda->TimerAyudaTimer(); }
 void TForm1::BotInformacionClick()
 {
     CerrarAreas();
-    Universidades->BotInformacionClick();
+    Pasar(&EstadoVistaInfo::EntrarMenuCarreras);
 }
 
 void TForm1::botRumboracionClick()
 {
     CerrarAreas();
+    Pasar(&EstadoVistaInfo::EntrarCuestionario);
     Cuestionario->botRumboracionClick();
 }
 
 void TForm1::MostrarFPSuperior()
 {
     CerrarAreas();
-    marco_.rotuloFP = marco_.menuFP = true;
-    AplicarMarco();
+    Pasar(&EstadoVistaInfo::EntrarMenuFP);
 }
 
 QWidget *TForm1::Fondo() { return degradeini; }
 
 void TForm1::SubirAyuda() { payuda->raise(); }
 
-void TForm1::AbrirTodosLosGrados()
-{
-    Arbol->menunuevo1Click();
-    Arbol->ButtonTodosClick();
-}
+void TForm1::AbrirTodosLosGrados() { Arbol->ButtonTodosClick(); }
 
 void TForm1::AbrirGrado() { Detalles->BotUniClick(); }
 
 void TForm1::ImprimirGrado() { Detalles->BotImprimirNClick(); }
 
-void TForm1::AplicarMarco()
+void TForm1::MostrarMapaEstrellas(const std::array<bool, 19> &estrellas)
 {
-    const VisiblesMarco v = marcoVisible(marco_);
+    if (!Form7)
+        return;
+    Form7->PonerVentana(this);
+    Form7->PonerEstrellas(estrellas);
+    Form7->show();
+    Form7->DibujarMapaLimpio();
+    Form7->TimerEstrellas->start();
+}
+
+void TForm1::IrAComunidad(int r)
+{
+    if (r < 1 || r > 19)
+        return;
+    const int k = estadoInfo().LineaCabeceraRegion[r];
+    if (k < 1)
+        return;
+    // Room below the heading so that it can stand at the top.
+    if (ListSel->count() < k + 19)
+        for (int i = 0; i < 19; ++i)
+            ListSel->addItem(QString());
+    ListSel->scrollToItem(ListSel->item(k), QAbstractItemView::PositionAtTop);
+}
+
+void TForm1::AplicarVista()
+{
+    const VisiblesInfo todo = vista_.visibles();
+    // What the view has just left goes with it: its lists, its browsers.
+    if (vista_.vista() != vistaAplicada_) {
+        ListSel->clear();
+        ListSel->setCursor(Qt::ForbiddenCursor);
+        Marco->ListComunidad->clear();
+        Marco->RichEdit1->clear();
+        FP->listSelFP->clear();
+    }
+    if (aplicado_.lugares && !todo.lugares)
+        FP->Lugares->Cerrar();
+    if (aplicado_.familias && !todo.familias)
+        FP->Familias->OcultarTodo();
+    if (aplicado_.marco.ayuda && !todo.marco.ayuda)
+        Ayuda->Parar();
+    if (aplicado_.cuestionario && !todo.cuestionario)
+        Cuestionario->Cerrar();
+    // The stars go with the degree's places.
+    if (vista_.vista() != VistaInfo::Arbol || vista_.parteGrado() != ParteGrado::Lugares)
+        OcultarMapaEstrellas();
+    aplicado_ = todo;
+    vistaAplicada_ = vista_.vista();
+
+    Arbol->Mostrar(todo.arbol, todo.explicacion);
+    FP->Mostrar(todo.fp, vista_.conTituloFP());
+    const VisiblesMarco v = marcoVisible(todo.marco);
     Marco->Aplicar(v);
     // The university menu opens with its curtain.
     if (v.menu && Universidades->PanelMenu->isHidden())
@@ -295,7 +339,23 @@ void TForm1::AplicarMarco()
         MostrarSi(b, v.botonesArte);
 }
 
-void TForm1::Retroceder() { Universidades->BotRetrocederClick(); }
+void TForm1::Retroceder()
+{
+    NavegadorLugares *lugares = FP->Lugares;
+    // The place browser goes back through its own levels first.
+    if (vista_.vista() == VistaInfo::LugaresFP && lugares->RetrocederLugares()) {
+        Pasar(&EstadoVistaInfo::VolverEnLugares);
+        return;
+    }
+    if (vista_.atras() == VistaInfo::Fuera) {
+        VolverAlInicio();
+        return;
+    }
+    vista_.Retroceder();
+    AplicarVista();
+    if (vista_.vista() == VistaInfo::MapaUniversidades)
+        lugares->MostrarMapa();
+}
 
 void TForm1::VolverAlInicio()
 {
@@ -306,22 +366,13 @@ void TForm1::VolverAlInicio()
 
 void TForm1::CerrarAreas()
 {
-    Almacen &a = almacen();
-    EstadoInfo &e = estadoInfo();
-    e.ModoUniversidad = e.PorCarrera = e.ModoOtrosEstudios = e.MasterMostrado = false;
-    e.ModoFP = e.ModoLugaresFP = false;
-    e.ModoArtes = e.ArtePlastica = e.ArteMusica = e.ArteDanza = e.ArteDramatico = false;
-    a.ModoImprimir = a.ModoRegionesImpresion = a.ModoPoblaciones = false;
-    estadoInfo().CarreraDesdeLista = false;
-
     Ayuda->Parar();
     OcultarMapaEstrellas();
 
-    marco_ = {};
-    AplicarMarco();
+    vista_.Salir();
+    AplicarVista();
     Universidades->Cerrar();
     Detalles->Cerrar();
-    Arbol->Cerrar();
     Artes->Cerrar();
     // The questionnaire's answers stay; only its panel goes.
     Cuestionario->Cerrar();

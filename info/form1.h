@@ -61,11 +61,12 @@ public:
     void AbrirTodosLosGrados() override;
     void AbrirGrado() override;
     void ImprimirGrado() override;
-    MarcoInfo &EstadoMarco() override { return marco_; }
-    void AplicarMarco() override;
+    void MostrarMapaEstrellas(const std::array<bool, 19> &estrellas) override;
+    const EstadoVistaInfo &Vista() const override { return vista_; }
     void Retroceder() override;
-    // Every area's views hidden and its mode flags cleared, so that the next
-    // way in shows only its own headings, grids and help.
+    void IrAComunidad(int r) override;
+    // The view left and every area's lists emptied, so that the next way in
+    // shows only its own headings, grids and help.
     void CerrarAreas();
 
     QWidget *Panelinicio{};
@@ -95,10 +96,17 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
+    EstadoVistaInfo &vistaPropia() override { return vista_; }
+    // The one apply step: everything on screen as vista_ says.
+    void AplicarVista() override;
+
 private:
     void PonerDatosEnVentana();
     void ponerColores();
-    MarcoInfo marco_;
+    EstadoVistaInfo vista_;
+    // What was applied last, to tell what the view has just left.
+    VisiblesInfo aplicado_;
+    VistaInfo vistaAplicada_ = VistaInfo::Fuera;
 };
 
 extern QPointer<TForm1> Form1;

@@ -9,6 +9,7 @@
 #include "info/area_detalles.h"
 #include "info/estado_info.h"
 #include "info/form1.h"
+#include "info/ventana_info.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,8 +23,11 @@ QPointer<TForm7> Form7;
 
 TForm7::TForm7(QWidget *padre) : QWidget(padre)
 {
-    DisenarVentana(this, "Form7", QSize(281, 206), Borde::SoloMenu);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    DisenarVentana(this, "Form7", QSize(281, 206), Borde::Ninguno);
+    // It belongs to the information window: no frame, caption or box of its
+    // own to minimise it apart (a window manager's caption would also cover
+    // the year), kept above that window only, not above other programs.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // Shown beside the information window as a degree is chosen: the keys
     // stay where the student was.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -63,18 +67,60 @@ void TForm7::FormCreate()
     move(DerechaLibre - width(), ArribaLibre);
 }
 
+void TForm7::setVisible(bool visible)
+{
+    // Minimised with its window by a window manager, it would come back
+    // minimised: it comes back as it was.
+    if (visible && isWindow())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    conDueno_ = false;
+    QWidget::setVisible(visible);
+}
+
 void TForm7::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     // Kept above the information window, also after that window has been
     // hidden and shown again.
     if (Form1 && windowHandle()) {
-        windowHandle()->setTransientParent(Form1->window()->windowHandle());
-        const QPoint sitio = Form1->window()->geometry().topLeft() + QPoint(DerechaLibre - width(), ArribaLibre);
-        // The map itself stands there; its frame, when it has one, around it.
-        move(sitio - (geometry().topLeft() - frameGeometry().topLeft()));
+        QWidget *dueno = Form1->window();
+        if (dueno_ != dueno) {
+            if (dueno_)
+                dueno_->removeEventFilter(this);
+            dueno_ = dueno;
+            dueno->installEventFilter(this);
+        }
+        windowHandle()->setTransientParent(dueno->windowHandle());
+        move(dueno->geometry().topLeft() + QPoint(DerechaLibre - width(), ArribaLibre));
     }
     raise();
+}
+
+void TForm7::SeguirDueno(QEvent *e)
+{
+    // Minimised with its window, or left with it: gone too; back when that
+    // window is restored, not when it is shown again for another view.
+    const bool minimizado = dueno_->windowState() & Qt::WindowMinimized;
+    switch (e->type()) {
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+        if (!isHidden() && (minimizado || e->type() == QEvent::Hide)) {
+            hide();
+            conDueno_ = minimizado || e->spontaneous();
+        } else if (e->type() == QEvent::WindowStateChange && !minimizado && conDueno_ && dueno_->isVisible()) {
+            conDueno_ = false;
+            show();
+        }
+        break;
+    case QEvent::Show:
+        if (e->spontaneous() && conDueno_ && !minimizado) {
+            conDueno_ = false;
+            show();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 QPoint TForm7::EnVentana(QPoint enMapa) const
@@ -135,26 +181,22 @@ QPoint TForm7::PosicionPanel(QPoint raton) const
 
 void TForm7::MapaEstrellasClick()
 {
-    Almacen &a = almacen();
-    const int r = RegionBajoRaton;
-    // The star map fills the information window's list: nothing without it.
-    if (r < 1 || r > 19 || !Form1 || !Form1->ListSel)
-        return;
-    a.RegionElegida = r;
-    const int k = estadoInfo().LineaCabeceraRegion[r];
-    if (k < 1)
-        return;
-    QListWidget *lista = Form1->ListSel;
-    // Room below the heading so that it can stand at the top.
-    if (lista->count() < k + 19)
-        for (int i = 0; i < 19; ++i)
-            lista->addItem(QString());
-    lista->scrollToItem(lista->item(k), QAbstractItemView::PositionAtTop);
+    // The star map scrolls its window's list: nothing without it.
+    if (ventana_ && duenio_)
+        ventana_->IrAComunidad(RegionBajoRaton);
+}
+
+void TForm7::PonerVentana(VentanaInfo *v)
+{
+    ventana_ = v;
+    duenio_ = v ? v->Ventana() : nullptr;
 }
 
 bool TForm7::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == MapaEstrellas) {
+    if (o == dueno_ && dueno_) {
+        SeguirDueno(e);
+    } else if (o == MapaEstrellas) {
         if (e->type() == QEvent::MouseMove) {
             const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
             MapaEstrellasMouseMove(p.x(), p.y());

@@ -9,12 +9,16 @@
 
 class QLabel;
 class QTimer;
+class VentanaInfo;
 
 class TForm7 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm7(QWidget *padre = nullptr);
     void FormCreate();
+    // The window whose degree the map stands beside: its list of places
+    // follows the map's click.
+    void PonerVentana(VentanaInfo *v);
 
     QLabel *MapaEstrellas, *PanelMapa;
     // The community last under the pointer.
@@ -37,12 +41,20 @@ public:
     // Where a point of the picture shows in the window.
     QPoint EnVentana(QPoint enMapa) const;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
+    // Hidden and shown again with the window it stands on.
+    void SeguirDueno(QEvent *e);
+    QPointer<QWidget> dueno_;
+    bool conDueno_ = false;
     void mostrarLienzo();
+    VentanaInfo *ventana_ = nullptr;
+    QPointer<QWidget> duenio_; // the window itself, so that none is used once gone
     QImage lienzo_;
     PincelEstrellas pincel_;
     // The map is drawn smaller so that it fits between the window's strip

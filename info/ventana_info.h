@@ -2,9 +2,13 @@
 // What the information window does for its areas. The areas reach their
 // window only through this, never through its header.
 
+#include "info/vista_info.h"
+
+#include <array>
+#include <utility>
+
 class QPushButton;
 class QWidget;
-struct MarcoInfo;
 
 class VentanaInfo {
 public:
@@ -18,18 +22,34 @@ public:
     // The help typewriter on topic `tema`; its panel raised over the area.
     virtual void MostrarAyuda(int tema) = 0;
     virtual void SubirAyuda() = 0;
-    // The degrees tree entered, flat ("Todos los grados", "Sin agrupar").
+    // The degrees tree filled flat ("Sin agrupar").
     virtual void AbrirTodosLosGrados() = 0;
     // The chosen degree's places with their cut-off grades, or its report.
     virtual void AbrirGrado() = 0;
     virtual void ImprimirGrado() = 0;
-    // The frame the areas share: an area changes its state, then has it
-    // applied; nothing else shows or hides the frame's panels.
-    virtual MarcoInfo &EstadoMarco() = 0;
-    virtual void AplicarMarco() = 0;
-    // The window's own back button; back to its start menu.
+    // The star map beside the chosen degree's places: the communities with a star.
+    virtual void MostrarMapaEstrellas(const std::array<bool, 19> &estrellas) = 0;
+    // The star map's click: the list of the degree's places scrolled to the
+    // heading of community r.
+    virtual void IrAComunidad(int r) = 0;
+
+    // The window's view. An area asks for a named step of it, which the
+    // window takes and shows at once; nothing else shows or hides the
+    // frame's panels.
+    virtual const EstadoVistaInfo &Vista() const = 0;
+    template <class... P, class... A> void Pasar(void (EstadoVistaInfo::*paso)(P...), A &&...a)
+    {
+        (vistaPropia().*paso)(std::forward<A>(a)...);
+        AplicarVista();
+    }
+    // The window's back buttons: the view before, as the view says; back to
+    // its start menu.
     virtual void Retroceder() = 0;
     virtual void VolverAlInicio() = 0;
+
+protected:
+    virtual EstadoVistaInfo &vistaPropia() = 0;
+    virtual void AplicarVista() = 0;
 };
 
 // The parent of an area's dialogs: its window, or none while it has none.

@@ -78,20 +78,34 @@ void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &li
     p.end();
 }
 
-bool ImprimirListaTexto(const TTablaLineas &tabla, int n, int negritas, const std::function<bool()> &confirmar)
+namespace {
+
+bool ImprimirLineas(int n, int negritas, const std::function<bool()> &confirmar,
+                    const std::function<std::string(int)> &linea, size_t ancho)
 {
-    const Almacen &a = almacen();
     ImpresoraActual().setPageOrientation(QPageLayout::Portrait);
     if (!confirmar || !confirmar())
         return false;
     std::vector<std::string> lineas;
     for (int i = 1; i <= n; ++i) {
-        // 8 blanks and the line: 73 characters in all from the print list, 68
-        // from a line table.
-        std::string l = a.ModoImprimir ? a.LineasImpresion[i].str() : tabla[i].str();
-        l.resize(std::min(l.size(), size_t(a.ModoImprimir ? 65 : 60)));
+        std::string l = linea(i);
+        l.resize(std::min(l.size(), ancho));
         lineas.push_back(std::move(l));
     }
     ImprimirLineasTexto(ImpresoraActual(), lineas, negritas);
     return true;
+}
+
+} // namespace
+
+// 8 blanks and the line: 68 characters in all from a line table, 73 from the
+// print list.
+bool ImprimirListaTexto(const TTablaLineas &tabla, int n, int negritas, const std::function<bool()> &confirmar)
+{
+    return ImprimirLineas(n, negritas, confirmar, [&](int i) { return tabla[i].str(); }, 60);
+}
+
+bool ImprimirListaInforme(int n, int negritas, const std::function<bool()> &confirmar)
+{
+    return ImprimirLineas(n, negritas, confirmar, [](int i) { return almacen().LineasImpresion[i].str(); }, 65);
 }

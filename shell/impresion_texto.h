@@ -31,11 +31,12 @@ QString LineaNumeroPagina(int pagina);
 std::vector<PaginaTexto> PaginasTexto(const std::vector<std::string> &lineas, int negritas, int lineasPorPagina,
                                       bool llano = false);
 
-// Lines 1..n of the table, or of the shared print list LineasImpresion while
-// ModoImprimir is set, with `negritas` bold leading lines. `confirmar` is the
-// print dialog; nothing is printed when it is cancelled. Returns whether it
-// printed.
+// Lines 1..n of the table, with `negritas` bold leading lines. `confirmar` is
+// the print dialog; nothing is printed when it is cancelled. Returns whether
+// it printed.
 bool ImprimirListaTexto(const TTablaLineas &tabla, int n, int negritas, const std::function<bool()> &confirmar);
+// The same from the shared print list LineasImpresion, whose lines are longer.
+bool ImprimirListaInforme(int n, int negritas, const std::function<bool()> &confirmar);
 // The same from lines already chosen (line 1 first), on the given printer.
 void ImprimirLineasTexto(QPrinter &impresora, const std::vector<std::string> &lineas, int negritas,
                          bool llano = false);

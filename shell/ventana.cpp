@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScreen>
 
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
 {
@@ -31,6 +32,18 @@ void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde)
     w->setWindowFlags(f);
     w->setFixedSize(cliente);
     w->move(0, 0);
+    if (borde != Borde::Ninguno)
+        AjustarAPantalla(w);
+}
+
+void AjustarAPantalla(QWidget *w)
+{
+    // A window manager's caption would push the foot of a whole-screen
+    // window off the screen; on a larger screen it keeps its caption.
+    constexpr int Titulo = 64;
+    const QScreen *s = w->screen();
+    const bool completa = s && s->availableGeometry().height() < w->height() + Titulo;
+    w->setWindowState(completa ? w->windowState() | Qt::WindowFullScreen : w->windowState() & ~Qt::WindowFullScreen);
 }
 
 QString TituloPrograma() { return Texto(338) + QStringLiteral("  ") + ATexto(almacen().NombreCentro); }

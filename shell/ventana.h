@@ -15,6 +15,11 @@ enum class Borde {
 
 void DisenarVentana(QWidget *w, const char *objeto, QSize cliente, Borde borde);
 
+// A window with a caption too tall for the screen with it is shown full
+// screen: with a window manager it covers the screen whole, without one it
+// stays at its place and size. Called again when its size changes.
+void AjustarAPantalla(QWidget *w);
+
 // Esc hides the window, uncovering the one below it.
 void OcultarConEscape(QWidget *w);
 

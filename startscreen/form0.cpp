@@ -286,8 +286,7 @@ void Tform0::FormCreate()
 void Tform0::modoEstatico()
 {
     almacen().SinAnimacion = true;
-    if (const QScreen *s = QGuiApplication::primaryScreen())
-        move(s->geometry().center() - QPoint(width() / 2, height() / 2));
+    SituarVentana(this);
     vista_ = {};
     aplicar();
     mosaico->setGeometry(rect());

@@ -4,6 +4,7 @@
 #include "core/almacen.h"
 #include "core/cargadores.h"
 #include "core/escritores.h"
+#include "core/forma_ficheros.h"
 #include "core/mensajes.h"
 #include "core/textos.h"
 
@@ -40,8 +41,14 @@ void escribirConjunto(const QTemporaryDir &d)
     escribir(d, "lugar", lugar);
     escribir(d, "comuint", lineas(19, "Comunidad     www.educacion", 60));
     const int lu[4] = {753, 948, 1012, 811};
-    for (int k = 0; k < 4; ++k)
-        escribir(d, ("lu" + std::to_string(k + 1)).c_str(), lineas(lu[k], "7Almer\xed" "a          -IES", 75));
+    // Zone block, town, "-", centre, zone letter and a nine-digit phone.
+    for (int k = 0; k < 4; ++k) {
+        std::vector<std::string> centros;
+        for (int c = 1; c <= lu[k]; ++c)
+            centros.push_back("7" + Ajustar("Almer\xed" "a", 17) + "-" + Ajustar("IES " + std::to_string(c), 25) + "A" +
+                              "950" + NumeroDerecha(100000 + c, 6));
+        escribir(d, ("lu" + std::to_string(k + 1)).c_str(), centros);
+    }
     std::vector<std::string> comarcas;
     for (int k = 1; k <= 56; ++k)
         comarcas.push_back((k <= 41 ? "46" + NumeroDerecha(k, 2) : std::string("45")) + "Comarca " + std::to_string(k));
@@ -71,19 +78,51 @@ void escribirConjunto(const QTemporaryDir &d)
     escribir(d, "fp2", fp2);
     escribir(d, "fps", lineas(136, "1234567", 60));
     escribir(d, "reqfp", lineas(37, "Requisito", 60));
-    escribir(d, "asignafp", lineas(3484, "M\xf3" "dulo", 55));
-    escribir(d, "asignagm", lineas(3380, "M\xf3" "dulo", 55));
+    // A block of 26 lines per title: its number and line, then its modules.
+    auto asignaturas = [](const std::vector<std::string> &titulos) {
+        std::vector<std::string> l;
+        for (size_t t = 0; t < titulos.size(); ++t) {
+            l.push_back(NumeroDerecha(static_cast<long long>(t + 1), 4) + " " + titulos[t].substr(0, 55));
+            for (const std::string &m : lineas(25, "M\xf3" "dulo", 55))
+                l.push_back(m);
+        }
+        return l;
+    };
+    escribir(d, "asignafp", asignaturas(fp));
+    escribir(d, "asignagm", asignaturas(fp2));
     escribir(d, "asignaot", lineas(1734, "Salida", 55));
-    escribir(d, "familias", lineas(49, "1Familia", 40));
-    escribir(d, "fpip", lineas(68, "1Programa", 60));
-    escribir(d, "ipmodulos", lineas(570, "M\xf3" "dulo", 60));
-    escribir(d, "certifica", lineas(165, "1Certificado", 60));
+    // 26 families, then the nine groups of each grade: their families in
+    // columns 1-6.
+    std::vector<std::string> familias;
+    for (int k = 1; k <= 26; ++k)
+        familias.push_back(std::string(1, "123456789ABCDEFGHIJKLMNOPQ"[k - 1]) + "Familia " + std::to_string(k));
+    auto dos = [](int v) { return std::string(1, char('0' + v / 10)) + char('0' + v % 10); };
+    for (int grado = 0; grado < 2; ++grado) {
+        familias.resize(size_t(29 + 10 * grado));
+        for (int g = 0; g < 9; ++g)
+            familias.push_back(dos(g * 2 + 1) + dos(g * 2 + 2) + "00Grupo " + std::to_string(g + 1));
+    }
+    familias.resize(49);
+    escribir(d, "familias", familias);
+    // Nine groups naming their families, then the programmes and
+    // certificates, each under its family code.
+    auto grupos = [](const char *nombre, int n, int ancho) {
+        std::vector<std::string> l;
+        for (int g = 1; g <= 9; ++g)
+            l.push_back(Ajustar(std::string(1, "123456789"[g - 1]), 8) + "Grupo " + std::to_string(g));
+        for (const std::string &x : lineas(n - 9, nombre, ancho))
+            l.push_back(std::string(1, "123456789ABCDEFGHIJKLMNOPQ"[l.size() % 26]) + x.substr(0, size_t(ancho - 1)));
+        return l;
+    };
+    escribir(d, "fpip", grupos("Programa", 68, 60));
+    escribir(d, "ipmodulos", lineas(10 * (68 - 9), "M\xf3" "dulo", 60));
+    escribir(d, "certifica", grupos("Certificado", 165, 60));
     escribir(d, "certificah", lineas(165, "12  450 Descripci\xf3n", 90));
     escribir(d, "textos", lineas(749, "R\xf3tulo", 45));
     escribir(d, "cualidad", lineas(86, "Soy", 45));
     escribir(d, "interes", lineas(121, "Me gusta", 45));
     escribir(d, "itinerar", lineas(52, "Itinerario", 50));
-    escribir(d, "cuestion", lineas(112, "34Pregunta", 55));
+    escribir(d, "cuestion", lineas(112, "34Pregunta", 50));
     escribir(d, "cuesgm", lineas(72, "1T01Frase", 75));
     escribir(d, "materias", lineas(143, "11-Materia", 50));
     escribir(d, "informa", lineas(478, "10Texto", 32));
@@ -112,6 +151,7 @@ void escribirConjunto(const QTemporaryDir &d)
         carn += registro::codificarTabla(TRegCarn{});
     EscribirFichero(d.filePath("datcarn"), carn);
     EscribirFichero(d.filePath("puntos3"), registro::codificarPuntos(TRegPuntos{}));
+    manifiesto::Escribir(d.path());
 }
 
 void cargarTodo()

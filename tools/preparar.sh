@@ -5,7 +5,7 @@ paquetes=(
   cmake g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libxkbcommon-dev libxrandr-dev libzip-dev zlib1g-dev pkgconf ninja-build ccache
   fonts-liberation2 fonts-comic-neue poppler-utils xvfb xauth x11-utils imagemagick xdotool
-  zip unzip libbenchmark-dev desktop-file-utils libglib2.0-bin
+  zip unzip libbenchmark-dev desktop-file-utils libglib2.0-bin openbox
 )
 
 faltan=()

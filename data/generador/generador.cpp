@@ -5,6 +5,7 @@
 
 #include "core/cadenas.h"
 #include "core/escritores.h"
+#include "core/forma_ficheros.h"
 #include "core/registros.h"
 #include "data/generador/cuestionarios.h"
 #include "data/generador/descripciones.h"
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -1313,6 +1315,20 @@ int main(int argc, char **argv)
     try {
         Generador(args[1], args[2], args[3]).ejecutar();
         EscribirCuestionarios(args[1], args[3]);
+        // The region maps go in as they are (the build copies them too); the
+        // manifest lists them with the rest.
+        const QString puntos = QDir(args[3]).filePath(QStringLiteral("puntos3"));
+        QFile origen(QDir(args[2]).filePath(QStringLiteral("puntos3"))), copia(puntos);
+        if (!origen.open(QIODevice::ReadOnly))
+            throw std::runtime_error("falta puntos3 en la carpeta de los mapas");
+        const QByteArray regiones = origen.readAll();
+        if (!copia.open(QIODevice::ReadOnly) || copia.readAll() != regiones)
+            EscribirFichero(puntos, {regiones.constData(), size_t(regiones.size())});
+        // Last, over every file written: what the loaders check them against.
+        for (std::string_view f : manifiesto::Ficheros())
+            if (!QFileInfo::exists(QDir(args[3]).filePath(QString::fromLatin1(f.data(), qsizetype(f.size())))))
+                throw std::runtime_error("no se escribió " + std::string(f));
+        manifiesto::Escribir(args[3]);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "rumbora_generador: %s\n", e.what());
         return 1;

@@ -343,8 +343,14 @@ private:
             if (!(blanco && EstaVacia(c)) && !codigos.count(std::string(c)))
                 fallo(f, k, QStringLiteral("\"%1\" no es un código de ACTIVIDA").arg(q(c)));
         };
-        if (cortas.size() > 120 || largas.size() > 20)
-            fallo("fracortas", 0, QStringLiteral("hasta 120 frases cortas y 20 largas"));
+        // The shape first: past the tables' bounds the file is damaged, and
+        // the choices of three below grow with the cube of its lines.
+        if (cortas.size() > 120)
+            fallo("fracortas", 0, QStringLiteral("hasta 120 frases cortas; tiene %1").arg(cortas.size()));
+        if (largas.size() > 20)
+            fallo("fralargas", 0, QStringLiteral("hasta 20 frases largas; tiene %1").arg(largas.size()));
+        if (cortas.size() > 120 || largas.size() > 20 || prof.size() > 250)
+            return;
         for (size_t i = 0; i < cortas.size(); ++i) {
             const std::string l = cortas[i] + std::string(22, ' ');
             codigo("fracortas", int(i) + 1, Columnas(l, 1, 4), false);

@@ -20,8 +20,10 @@
 #include <QImage>
 #include <QResource>
 #include <QSet>
+#include <QtEndian>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <iterator>
@@ -808,6 +810,26 @@ void textos()
     }
 }
 
+// Every file the manifest lists, against it: any change the loaders
+// would refuse, named as they name it.
+void manifiestoDatos()
+{
+    for (std::string_view f : manifiesto::Ficheros()) {
+        const std::string nombre(f);
+        QByteArray datos;
+        if (!LeerFichero(nombre, datos)) {
+            fallo(nombre.c_str(), 0, "falta el fichero");
+            continue;
+        }
+        const manifiesto::Dano d = manifiesto::Comprobar(nombre, {datos.constData(), size_t(datos.size())});
+        if (!d.que.empty()) {
+            fallo(d.fichero.c_str(), 0, "dañado: " + d.que);
+            if (d.fichero != nombre)
+                return; // the manifest itself: once is enough
+        }
+    }
+}
+
 // Record files are read straight into fixed tables: exactly the records the
 // loaders read, no more and no fewer.
 void tamanosRegistros()
@@ -909,12 +931,38 @@ void mapasRegiones()
             fallo("puntos3", 0, "el área de Madrid " + std::to_string(c) + " no está en el mapa");
 }
 
+// A picture cut short that Qt still decodes (it fills what is missing):
+// a BMP whose size is not the one its header gives, a PNG without its end.
+std::string cortado(const QByteArray &b)
+{
+    if (b.startsWith("BM") && b.size() >= 54) {
+        const qint64 declarado = qFromLittleEndian<quint32>(b.constData() + 2);
+        const qint64 pixeles = qFromLittleEndian<quint32>(b.constData() + 10);
+        const qint64 ancho = qFromLittleEndian<qint32>(b.constData() + 18);
+        const qint64 alto = std::abs(qFromLittleEndian<qint32>(b.constData() + 22));
+        const int bits = qFromLittleEndian<quint16>(b.constData() + 28);
+        const quint32 compresion = qFromLittleEndian<quint32>(b.constData() + 30);
+        if (declarado != b.size())
+            return "mide " + std::to_string(b.size()) + " bytes; su cabecera dice " + std::to_string(declarado);
+        if (compresion == 0 && pixeles + (ancho * bits + 31) / 32 * 4 * alto > b.size())
+            return "le faltan píxeles: " + std::to_string(b.size()) + " bytes";
+    } else if (b.startsWith("\x89PNG") && !b.endsWith(QByteArray("IEND\xae\x42\x60\x82", 8)))
+        return "el PNG está cortado: no acaba en IEND";
+    return {};
+}
+
 // The pictures the start screen and the map windows load, at their sizes.
 void dibujosYMapas()
 {
     auto comprobar = [](const char *fichero, int ancho, int alto) {
         const QString ruta = BuscarFichero(fichero);
         QImage img;
+        QByteArray bytes;
+        if (!ruta.isEmpty() && LeerFichero(fichero, bytes))
+            if (const std::string c = cortado(bytes); !c.empty()) {
+                fallo(fichero, 0, c);
+                return img;
+            }
         if (ruta.isEmpty() || !img.load(ruta))
             fallo(fichero, 0, "falta el dibujo o no se puede leer");
         else if (img.width() != ancho || img.height() != alto)
@@ -1017,6 +1065,7 @@ int main(int argc, char **argv)
     InstalarPresentador([](TipoMensaje, const QString &t) {
         fallo("(cargador)", 0, "mensaje al cargar: " + t.toStdString());
     });
+    manifiestoDatos();
     tamanosRegistros();
     longitudesLineas();
     mapasRegiones();

@@ -90,11 +90,7 @@ private slots:
     void initTestCase()
     {
         carpeta_ = std::make_unique<CarpetaPrueba>();
-        const QDir conjunto(QString::fromLocal8Bit(qgetenv("RUMBORA_CARPETA")));
-        QVERIFY(conjunto.exists());
-        for (const QFileInfo &f : conjunto.entryInfoList(QDir::Files))
-            if (!f.isExecutable())
-                QVERIFY(QFile::copy(f.filePath(), carpeta_->ruta(f.fileName())));
+        QVERIFY(CopiarConjunto(*carpeta_));
         QVERIFY(QDir(carpeta_->ruta(QString())).mkpath(QStringLiteral("pdf")));
         const OrigenAjustes origen = EscribirFicherosInicio(*carpeta_, {{}, {QStringLiteral("textos")}, {}, {}});
         Sustituto ajustes(InstalarOrigenAjustes, std::optional<OrigenAjustes>(origen));

@@ -4,10 +4,12 @@
 
 #include "core/almacen.h"
 #include "core/escritores.h"
+#include "core/forma_ficheros.h"
 #include "core/mensajes.h"
 #include "tests/comun/sustituto.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,10 +33,26 @@ public:
 
     void lineas(const QString &nombre, const std::vector<std::string> &l, bool saltoFinal = true)
     {
-        EscribirFichero(dir_.filePath(nombre), UnirLineas(l, saltoFinal));
+        bytes(nombre, UnirLineas(l, saltoFinal));
     }
-    void bytes(const QString &nombre, std::string_view b) { EscribirFichero(dir_.filePath(nombre), b); }
+    // The folder's manifest follows what the test wrote, as the generator's
+    // does: what a test damages on purpose is checked for its shape alone.
+    void bytes(const QString &nombre, std::string_view b)
+    {
+        EscribirFichero(dir_.filePath(nombre), b);
+        manifiesto::Escribir(QFileInfo(dir_.filePath(nombre)).absolutePath());
+    }
     QString ruta(const QString &nombre) const { return dir_.filePath(nombre); }
+
+    // A modules file of `titulos` blocks of 26 lines, each headed by its
+    // number, as the loaders check it.
+    static std::vector<std::string> BloquesAsignaturas(int titulos)
+    {
+        std::vector<std::string> l(size_t(26 * titulos));
+        for (int k = 0; k < titulos; ++k)
+            l[size_t(26 * k)] = NumeroDerecha(k + 1, 4);
+        return l;
+    }
 
     QStringList mensajes, errores;
 

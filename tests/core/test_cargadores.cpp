@@ -55,19 +55,19 @@ private slots:
         CarpetaPrueba c;
         const std::string larga(120, 'z');
         // A file with no known shape: a long last line without its line end is read, cut.
-        c.lineas("lu3", {"  1 corta  ", larga}, false);
+        c.lineas("reqfp", {"  1 corta  ", larga}, false);
         auto &a = almacen();
         int32_t num = 0;
-        CargarLineas90("LU3", a.LineasCertificadosH, num);
+        CargarLineas90("REQFP", a.LineasCertificadosH, num);
         QCOMPARE(num, 2);
         QCOMPARE(a.LineasCertificadosH[1].vista(), std::string_view("  1 corta  "));
         QCOMPARE(a.LineasCertificadosH[2].size(), 90);
 
-        CargarLineasSinRelleno("LU3", a.LineasFamilias, num);
+        CargarLineasSinRelleno("REQFP", a.LineasFamilias, num);
         QCOMPARE(a.LineasFamilias[1].vista(), std::string_view("  1 corta  "));
         QCOMPARE(a.LineasFamilias[2].size(), 60);
 
-        CargarLineas75("LU3", a.LineasTrabajo75, num, 75);
+        CargarLineas75("REQFP", a.LineasTrabajo75, num, 75);
         QCOMPARE(a.LineasTrabajo75[1].str(), "  1 corta  " + blancos(64));
         QCOMPARE(a.LineasTrabajo75[2].size(), 75);
     }
@@ -75,9 +75,9 @@ private slots:
     void finesDeLinea()
     {
         CarpetaPrueba c;
-        c.bytes("lu1", "uno\r\ndos\nres\r\n\r\nfinal");
+        c.bytes("otros", "uno\r\ndos\nres\r\n\r\nfinal");
         int32_t num = 0;
-        CargarLineasSinRelleno("LU1", almacen().LineasCentros[1], num);
+        CargarLineasSinRelleno("OTROS", almacen().LineasCentros[1], num);
         QCOMPARE(num, 5);
         QCOMPARE(almacen().LineasCentros[1][2].vista(), std::string_view("dos"));
         QVERIFY(almacen().LineasCentros[1][4].empty());
@@ -477,17 +477,27 @@ private slots:
         a.AsignaturasFP[2][1] = "intacto";
         std::vector<std::string> l{"   1 Animación"};
         for (int i = 1; i <= 25; ++i)
-            l.push_back("linea " + std::to_string(i) + std::string(60, '.'));
+            l.push_back("linea " + std::to_string(i) + std::string(55, '.'));
         l.push_back("   2 cabecera del bloque 2");
+        // Cut inside its last block: damaged, and nothing is stored from it.
+        c.lineas("asignafp", l);
+        CargarAsignaturasFP("asignafp", true);
+        QCOMPARE(c.mensajes, QStringList{"Fichero dañado (asignafp, 27 líneas; van de 26 en 26). "
+                                         "Vuelva a instalar el programa"});
+        QVERIFY(a.AsignaturasFP[1][1].empty());
+        QCOMPARE(a.AsignaturasFP[2][1].vista(), std::string_view("intacto"));
+        l.resize(52);
         c.lineas("asignafp", l);
         CargarAsignaturasFP("asignafp", true);
         QCOMPARE(a.AsignaturasFP[1][1].size(), 50);
         QCOMPARE(a.AsignaturasFP[1][1].vista().substr(0, 7), std::string_view("linea 1"));
         QCOMPARE(a.AsignaturasFP[1][25].vista().substr(0, 8), std::string_view("linea 25"));
-        QCOMPARE(a.AsignaturasFP[2][1].vista(), std::string_view("intacto"));
+        QCOMPARE(a.AsignaturasFP[2][1].str(), blancos(50));
 
         // A blank block line is stored as 50 blanks; grado medio goes to its own table.
-        c.lineas("asignagm", {"   1 Cocina", "", "Cocinero"});
+        std::vector<std::string> gm{"   1 Cocina", "", "Cocinero"};
+        gm.resize(26);
+        c.lineas("asignagm", gm);
         CargarAsignaturasFP("asignagm", false);
         QCOMPARE(a.AsignaturasFP2[1][1].str(), blancos(50));
         QCOMPARE(QuitaBlancos(a.AsignaturasFP2[1][2].vista()), std::string("Cocinero"));

@@ -5,9 +5,12 @@
 #include "core/cargadores.h"
 #include "core/forma_ficheros.h"
 #include "core/lista_recursos.h"
+#include "tests/comun/danos_prueba.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -19,6 +22,28 @@ QByteArray Lineas(int n, const QByteArray &linea)
     for (int k = 0; k < n; ++k)
         b += linea + "\r\n";
     return b;
+}
+
+QByteArray Muestra(const QString &nombre)
+{
+    QFile f(qEnvironmentVariable("RUMBORA_CARPETA") + QLatin1Char('/') + nombre);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// DanoFichero in a folder that holds only the given manifest (none when empty).
+manifiesto::Dano ConManifiesto(const QByteArray &m, const std::string &nombre, const QByteArray &datos, bool texto)
+{
+    QTemporaryDir d;
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(d.path());
+    if (!m.isEmpty()) {
+        QFile f(d.filePath("manifiesto"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(m);
+    }
+    const manifiesto::Dano r = DanoFichero(nombre, {datos.constData(), size_t(datos.size())}, texto);
+    QDir::setCurrent(antes);
+    return r;
 }
 
 QByteArray ListaMuestra()
@@ -65,8 +90,37 @@ private slots:
                                                          << "línea 2: el byte 0x00 no es texto";
         QTest::newRow("un 0x81 en fp_grados.txt")
             << "fp_grados.txt" << QByteArray("Con un t\x81tulo\r\n") << "línea 1: el byte 0x81 no es texto";
-        QTest::newRow("un fichero sin forma conocida, cortado") << "LU1" << QByteArray("uno\r\ndo") << "";
+        QTest::newRow("un fichero sin forma conocida, cortado") << "COMUNIDA" << QByteArray("uno\r\ndo") << "";
         QTest::newRow("textos sin fin de línea") << "textos" << QByteArray("Salir") << "";
+        // Sentences carry their own number: one lost shifts the rest.
+        const QByteArray frase = QByteArray("NUME OFIC Llevar las cuentas de una empresa").leftJustified(69);
+        QTest::newRow("fracortas sano") << "FRACORTAS" << frase + "   1\r\n" + frase + "   2\r\n" << "";
+        QTest::newRow("fracortas sin su primera línea")
+            << "FRACORTAS" << frase + "   2\r\n" << "línea 1: columnas 71-73 sin el número 1";
+        QTest::newRow("fracortas sin código") << "FRACORTAS" << "nume" + frase.mid(4) + "   1\r\n"
+                                              << "línea 1: columnas 1-4 sin su código";
+        const QByteArray profesion = QByteArray("NUME OFIC Contable").leftJustified(50) + "  1  0";
+        QTest::newRow("profesio sano") << "PROFESIO" << profesion + "\r\n" << "";
+        QTest::newRow("profesio con una letra en sus frases")
+            << "PROFESIO" << profesion.left(52) + "x  0\r\n" << "línea 1: columnas 51-56 sin su número";
+        QTest::newRow("profesio sin su segunda frase") << "PROFESIO" << profesion.left(53) + "\r\n" << "";
+        QTest::newRow("fralargas con 21 frases")
+            << "FRALARGAS" << Lineas(21, "cuidar la salud") << "21 líneas; lleva de 1 a 20";
+        const QByteArray bloque = "   1 -Agraria\r\n" + Lineas(25, "");
+        QTest::newRow("asignagm sano") << "asignagm" << bloque + "   2" + bloque.mid(4) << "";
+        QTest::newRow("asignagm con una línea de menos")
+            << "asignagm" << bloque + "   2" + bloque.mid(4, bloque.size() - 6) << "51 líneas; van de 26 en 26";
+        QTest::newRow("asignagm con una línea de más")
+            << "asignagm" << "\r\n" + bloque + "   2" + bloque.mid(4) << "línea 1: columnas 1-4 sin el número 1";
+        const QByteArray centro = QByteArray("8Alcobendas       -IES Politecnico").leftJustified(44) + "M913258114";
+        QTest::newRow("lu2 sano") << "LU2" << centro + "\r\n" << "";
+        QTest::newRow("lu2 con una letra en el teléfono")
+            << "LU2" << centro.left(50) + "x" + centro.mid(51) + "\r\n" << "línea 1: columnas 46-54 sin su número";
+        QTest::newRow("cuesgm con una letra por lugar de trabajo")
+            << "CUESGM" << Lineas(11, "En un taller") + "41x0Llevar las cuentas\r\n"
+            << "línea 12: columnas 3-4 sin su número";
+        QTest::newRow("activida sin su código") << "ACTIVIDA" << QByteArray("Trabajar con n\xfameros\r\n")
+                                                << "línea 1: columnas 1-4 sin su código";
     }
     void texto()
     {
@@ -118,6 +172,69 @@ private slots:
         QCOMPARE(c.mensajes, QStringList{"Fichero dañado (catVal\\certificaH, 40 líneas; lleva 79). "
                                          "Vuelva a instalar el programa"});
         QVERIFY(almacen().Abortar);
+    }
+
+    // Every kind of damage on every file the sample's manifest lists: the
+    // checks the loaders make find it and name that file.
+    void danoMuestra_data()
+    {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<int>("dano"); // -1: the sample as it is
+        for (std::string_view v : manifiesto::Ficheros()) {
+            const std::string f(v);
+            QTest::addRow("%s sano", f.c_str()) << QString::fromStdString(f) << -1;
+            for (int k = 0; k < danos::Clases().size(); ++k)
+                if (!manifiesto::EsRegistro(f) || danos::Clases()[k].registros)
+                    QTest::addRow("%s %s", f.c_str(), danos::Clases()[k].nombre) << QString::fromStdString(f) << k;
+        }
+    }
+    void danoMuestra()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(int, dano);
+        const std::string nombre = fichero.toStdString();
+        const bool registro = manifiesto::EsRegistro(nombre);
+        QByteArray datos = Muestra(fichero);
+        QVERIFY(!datos.isEmpty());
+        if (dano >= 0) {
+            const QByteArray danado = danos::Danar(datos, danos::Clases()[dano].dano, registro);
+            QVERIFY(danado != datos);
+            datos = danado;
+        }
+        const manifiesto::Dano r = ConManifiesto(Muestra(QStringLiteral("manifiesto")), nombre, datos, !registro);
+        if (dano < 0) {
+            QVERIFY2(r.que.empty(), r.que.c_str());
+            return;
+        }
+        QVERIFY(!r.que.empty());
+        QCOMPARE(QString::fromStdString(r.fichero), fichero);
+    }
+
+    // A missing or damaged manifest is damage too, named as the manifest.
+    void manifiestoDanado_data()
+    {
+        QTest::addColumn<QByteArray>("manifiesto");
+        QTest::addColumn<QString>("dano");
+        const QByteArray m = Muestra(QStringLiteral("manifiesto"));
+        QVERIFY(!m.isEmpty());
+        QTest::newRow("falta") << QByteArray() << "falta el fichero";
+        QByteArray cambiado = m;
+        cambiado[cambiado.indexOf(' ') + 1] = '9';
+        QTest::newRow("una cuenta cambiada") << cambiado << "no cierra";
+        QTest::newRow("cortado") << m.left(m.size() - 1) << "la última línea está cortada";
+        QTest::newRow("sin su última línea") << m.left(m.lastIndexOf('\n', m.size() - 2) + 1) << "no cierra";
+        // A whole manifest of other files.
+        QTemporaryDir vacia;
+        const std::string ninguno = manifiesto::Texto(vacia.path());
+        QTest::newRow("sin cuestion") << QByteArray(ninguno.c_str()) << "no lista cuestion";
+    }
+    void manifiestoDanado()
+    {
+        QFETCH(QByteArray, manifiesto);
+        QFETCH(QString, dano);
+        const manifiesto::Dano r = ConManifiesto(manifiesto, "CUESTION", Muestra(QStringLiteral("cuestion")), true);
+        QCOMPARE(QString::fromStdString(r.fichero), QStringLiteral("manifiesto"));
+        QVERIFY2(QString::fromStdString(r.que).contains(dano), r.que.c_str());
     }
 
     void listaDeDibujos_data()

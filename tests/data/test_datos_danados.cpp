@@ -2,13 +2,23 @@
 // and name that file.
 #include <QtTest>
 
+#include <unistd.h>
+
+#include "tests/comun/danos_prueba.h"
+
 namespace {
 
+// Hard links where the folder allows them (the rows run faster), copies
+// elsewhere; a file is damaged only after it is removed from the copy, so
+// the sample is never written through a link.
 void CopiarCarpeta(const QString &origen, const QString &destino)
 {
     const QDir o(origen);
-    for (const QString &f : o.entryList(QDir::Files))
-        QVERIFY(QFile::copy(o.filePath(f), QDir(destino).filePath(f)));
+    for (const QString &f : o.entryList(QDir::Files)) {
+        const QString a = o.filePath(f), b = QDir(destino).filePath(f);
+        if (::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()) != 0)
+            QVERIFY(QFile::copy(a, b));
+    }
 }
 
 QByteArray Leer(const QString &ruta)
@@ -19,6 +29,7 @@ QByteArray Leer(const QString &ruta)
 
 void Escribir(const QString &ruta, const QByteArray &datos)
 {
+    QFile::remove(ruta);
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(datos), datos.size());
@@ -138,6 +149,24 @@ private slots:
         QTest::newRow("meso.DXG vacío") << "meso.DXG" << "truncar" << qint64(0) << n << n;
         QTest::newRow("MapaMeso.bmp falta") << "MapaMeso.bmp" << "quitar" << qint64(0) << n << n;
         QTest::newRow("MapaMeso.bmp de otro tamaño") << "MapaMeso.bmp" << "copiar" << qint64(0) << QByteArray("heli.bmp") << n;
+        // Cut short, yet Qt decodes them, filling what is missing.
+        QTest::newRow("MapaMeso.bmp a la mitad") << "MapaMeso.bmp" << "truncar" << qint64(2359350 / 2) << n << n;
+        QTest::newRow("heli.bmp sin sus últimos bytes") << "heli.bmp" << "truncar" << qint64(10482 - 7) << n << n;
+        QTest::newRow("iconos.png sin su final") << "iconos.png" << "recortar" << qint64(12) << n << n;
+        // Every kind of damage on the files a window reads for itself.
+        for (const char *f : {"itinerar", "fp2", "asignagm", "activida", "lu2", "fps", "materias", "cuestion", "cuesgm",
+                              "fracortas", "fralargas", "informa", "fp_grados.txt", "certifica", "fpip", "profesio",
+                              "datfpm", "datlugip"})
+            for (int k = 0; k < danos::Clases().size(); ++k)
+                if (!QByteArray(f).startsWith("dat") || danos::Clases()[k].registros)
+                    QTest::addRow("%s %s", f, danos::Clases()[k].nombre) << f << "danar" << qint64(k) << n << n;
+        QTest::newRow("profesio con letras en las frases")
+            << "profesio" << "sustituir" << qint64(0) << QByteArray("  1  0\r\n") << QByteArray("  l  0\r\n");
+        QTest::newRow("cuestion con fines de línea LF")
+            << "cuestion" << "lf" << qint64(0) << n << n;
+        QTest::newRow("fralargas repetido hasta 16 MB") << "fralargas" << "repetir" << qint64(16 << 20) << n << n;
+        QTest::newRow("manifiesto falta") << "manifiesto" << "quitar" << qint64(0) << n << n;
+        QTest::newRow("manifiesto con una suma cambiada") << "manifiesto" << "escribir" << qint64(40) << QByteArray("Z") << n;
     }
     void danado()
     {
@@ -146,8 +175,10 @@ private slots:
         QFETCH(qint64, posicion);
         QFETCH(QByteArray, a);
         QFETCH(QByteArray, b);
-        QTemporaryDir d;
-        CopiarCarpeta(qEnvironmentVariable("RUMBORA_CARPETA"), d.path());
+        const QString muestra = qEnvironmentVariable("RUMBORA_CARPETA");
+        QTemporaryDir d(QDir(muestra).absoluteFilePath(QStringLiteral("../danados-XXXXXX")));
+        QVERIFY(d.isValid());
+        CopiarCarpeta(muestra, d.path());
         const QString ruta = d.filePath(fichero);
         QByteArray datos = Leer(ruta);
         QVERIFY(!datos.isEmpty());
@@ -164,6 +195,16 @@ private slots:
         else if (accion == "sustituir") {
             QVERIFY(datos.contains(a));
             datos.replace(datos.indexOf(a), a.size(), b);
+        } else if (accion == "danar")
+            datos = danos::Danar(datos, danos::Clases()[int(posicion)].dano, fichero.startsWith("dat"));
+        else if (accion == "lf")
+            datos.replace("\r\n", "\n");
+        else if (accion == "recortar")
+            datos.chop(posicion);
+        else if (accion == "repetir") {
+            const QByteArray uno = datos;
+            while (datos.size() < posicion)
+                datos += uno;
         } else if (accion == "copiar")
             datos = Leer(d.filePath(QString::fromLatin1(a)));
         if (accion != "quitar")

@@ -39,15 +39,15 @@ public:
     explicit Carpeta(int frasesGM = 2, int otras = 0)
     {
         AlmacenEducacion();
-        lineas("materias", {"Materia"});
+        lineas("materias", {"  Materia"});
         lineas("informa", {"10Informa"});
-        lineas("fps", {"Fps"});
+        lineas("fps", {"0000000Fps"});
         lineas("cuestion", PreguntasEstudios(otras));
         std::vector<std::string> gm;
         for (int k = 1; k <= 11; ++k)
             gm.push_back("Lugar " + std::to_string(k));
         for (int k = 1; k <= frasesGM; ++k)
-            gm.push_back("  " + std::to_string(k % 10) + "TFrase");
+            gm.push_back("1T" + std::to_string(k % 10) + "0Frase");
         lineas("cuesgm", gm);
         std::vector<std::string> it;
         for (int k = 1; k <= 13; ++k)
@@ -66,7 +66,7 @@ public:
             it.push_back(m);
         lineas("itinerar", it);
         lineas("fp2", {"-Hosteleria", "Cocina", "-|Artes", "Joyeria"});
-        lineas("asignagm", std::vector<std::string>(26 * 4, ""));
+        lineas("asignagm", BloquesAsignaturas(4));
     }
 
     // The study groups and habits the answers below score.
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(d.NumLineasCuestion, 38);
         QCOMPARE(d.LugaresTrabajoGM[11].str(), Relleno("Lugar 11", 75));
         QCOMPARE(d.NumLineasCuesGM, 2);
-        QCOMPARE(d.LineasCuesGM[1].str(), Relleno("  1TFrase", 75));
+        QCOMPARE(d.LineasCuesGM[1].str(), Relleno("1T10Frase", 75));
         QCOMPARE(d.DigitosCuesGM[0], 1);
         QCOMPARE(d.DigitosCuesGM[1], 2);
         QCOMPARE(a.NumFamiliasComunesGM, 1);

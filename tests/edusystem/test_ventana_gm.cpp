@@ -402,7 +402,6 @@ private slots:
             QCOMPARE(f.Lugares->ListImp->count(), 1);
             f.Lugares->BotAceptarClick();
         }
-        QVERIFY(!a.ModoImprimir);
         const QString requisitos = QStringLiteral("** ") + Texto(29) + QStringLiteral(" **");
         QCOMPARE(ATexto(a.LineasImpresion[1].vista()), requisitos);
         const int puestos = a.LineasNegrita[2], asignaturas = a.LineasNegrita[3];

@@ -28,18 +28,18 @@ public:
         AlmacenEducacion();
         lineas("materias", {"21Dibujo"});
         lineas("informa", {"41Artes uno", "41Artes dos", "34Diver"});
-        lineas("fps", {"Fps"});
+        lineas("fps", {"0000000Fps"});
         lineas("cuestion", PreguntasEstudios());
         std::vector<std::string> gm;
         for (int k = 1; k <= 13; ++k)
-            gm.push_back("Lugar " + std::to_string(k));
+            gm.push_back(k <= 11 ? "Lugar " + std::to_string(k) : "1T10Frase");
         lineas("cuesgm", gm);
         std::vector<std::string> it;
         for (int k = 1; k <= 60; ++k)
             it.push_back("Linea " + std::to_string(k));
         lineas("itinerar", it);
         lineas("fp2", {"-Hosteleria", "Cocina"});
-        lineas("asignagm", std::vector<std::string>(26 * 4, ""));
+        lineas("asignagm", BloquesAsignaturas(2));
     }
     ~Carpeta() { ReiniciarDatosEducacion(); }
 };

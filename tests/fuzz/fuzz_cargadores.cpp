@@ -4,6 +4,7 @@
 #include "ficheros_fuzz.h"
 
 #include "core/almacen.h"
+#include "core/forma_ficheros.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t n)
             return 0;
         q.write(reinterpret_cast<const char *>(datos + 1), qint64(n - 1));
     }
+    // The input reaches the loaders' shape checks and readers, not the manifest.
+    fuzz::Protegido([] { manifiesto::Escribir(carpeta->path()); });
     fuzz::PrepararAlmacen();
     // Start-up finds no "puntos3" unless it is the file under test.
     almacen().Abortar = false;

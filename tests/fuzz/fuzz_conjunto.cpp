@@ -5,6 +5,7 @@
 #include "ficheros_fuzz.h"
 
 #include "core/almacen.h"
+#include "core/forma_ficheros.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t n)
     muestraProbada = muestraProbada || igual;
     if (!Escribir(nombre, reinterpret_cast<const char *>(datos + 1), qint64(n - 1)))
         return 0;
+    // The input reaches the loaders' shape checks and readers, not the manifest.
+    fuzz::Protegido([] { manifiesto::Escribir(carpeta->path()); });
     fuzz::PrepararAlmacen();
     if (fuzz::CargarComoVentana()) {
         for (const fuzz::Fichero &otro : fuzz::Ficheros())
@@ -73,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t n)
         fuzz::Protegido(fuzz::RecorrerTodo);
     }
     Escribir(nombre, o.constData(), o.size());
+    const QByteArray &m = originales[QString::fromLatin1(manifiesto::Nombre)];
+    Escribir(QString::fromLatin1(manifiesto::Nombre), m.constData(), m.size());
     return 0;
 }
 

@@ -81,15 +81,16 @@ private slots:
     void frasesCortas()
     {
         CarpetaPrueba c;
-        c.lineas("fracortas", {"NUME OFIC Llevar las cuentas de una empresa" + blancos(27) + "  1", "VEND",
-                               "ARTE      " + std::string(65, 'x')});
+        // Each sentence ends in its number, in columns 71-73.
+        c.lineas("fracortas", {"NUME OFIC Llevar las cuentas de una empresa" + blancos(27) + "  1",
+                               ajustar("VEND", 70) + "  2", "ARTE      " + std::string(60, 'x') + "  3"});
         DatosProfesiones d;
         CargarFrases(d, "FRACORTAS", d.NumFrasesCortas, TipoFrases::Cortas);
         QCOMPARE(d.NumFrasesCortas, 3);
         QCOMPARE(d.CodigoFraseCorta1[1].str(), std::string("NUME"));
         QCOMPARE(d.CodigoFraseCorta2[1].str(), std::string("OFIC"));
         QCOMPARE(Txt(d.TextoFraseCorta[1]), QStringLiteral("Llevar las cuentas de una empresa"));
-        // A short line reads as blanks: no second code, no text.
+        // Blank columns read as blanks: no second code, no text.
         QCOMPARE(d.CodigoFraseCorta2[2].str(), std::string("    "));
         QCOMPARE(Txt(d.TextoFraseCorta[2]), QString());
         QCOMPARE(d.TextoFraseCorta[3].str(), std::string(60, 'x'));
@@ -122,7 +123,8 @@ private slots:
         QTest::newRow("both") << " 12 7" << 12 << 7;
         QTest::newRow("second blank") << "  3" << 3 << 0;
         QTest::newRow("none") << "" << 0 << 0;
-        QTest::newRow("not numbers") << "ab 1x" << 0 << 0;
+        // Letters there are damage: the loader refuses the file (frase1 -1).
+        QTest::newRow("not numbers") << "ab 1x" << -1 << -1;
     }
 
     void profesiones()
@@ -134,6 +136,11 @@ private slots:
         c.lineas("profesio", {"NUME OFIC " + ajustar("Contable", 40) + numeros.toStdString()});
         DatosProfesiones d;
         Almacen &a = almacen();
+        if (frase1 < 0) {
+            QVERIFY_THROWS_EXCEPTION(ErrorEntradaSalida, CargarProfesiones(d, "PROFESIO", a.NumProfesiones));
+            QCOMPARE(a.NumProfesiones, 0);
+            return;
+        }
         CargarProfesiones(d, "PROFESIO", a.NumProfesiones);
         QCOMPARE(a.NumProfesiones, 1);
         QCOMPARE(Txt(a.NombresProfesion[1]), QStringLiteral("Contable"));
@@ -148,15 +155,19 @@ private slots:
         DatosProfesiones d;
         int32_t n = 0;
         QVERIFY_THROWS_EXCEPTION(ErrorEntradaSalida, CargarFrases(d, "FRACORTAS", n, TipoFrases::Cortas));
-        c.lineas("fracortas", std::vector<std::string>(121, "NUME      Frase"));
+        std::vector<std::string> frases;
+        for (int k = 1; k <= 121; ++k)
+            frases.push_back(ajustar("NUME      Frase", 70) + NumeroDerecha(k, 3));
+        c.lineas("fracortas", frases);
+        // Refused by its shape before a line passes the table's 120.
         try {
             CargarFrases(d, "FRACORTAS", n, TipoFrases::Cortas);
             QFAIL("121 lines fit a table of 120");
-        } catch (const ErrorRango &e) {
-            QVERIFY2(QString::fromStdString(e.what()).contains(QStringLiteral("FRACORTAS, línea 121")), e.what());
+        } catch (const ErrorEntradaSalida &e) {
+            QVERIFY2(QString::fromStdString(e.what()).contains(QStringLiteral("(FRACORTAS: 121 líneas")), e.what());
         }
         c.lineas("activida", std::vector<std::string>(31, "NUME Actividad"));
-        QVERIFY_THROWS_EXCEPTION(ErrorRango, CargarFrases(d, "ACTIVIDA", n, TipoFrases::Actividades));
+        QVERIFY_THROWS_EXCEPTION(ErrorEntradaSalida, CargarFrases(d, "ACTIVIDA", n, TipoFrases::Actividades));
     }
 
     void indice()

@@ -3,6 +3,7 @@
 // printed family, the web page and every way out.
 
 #include "conjunto_guia.h"
+#include "ficheros_guia.h"
 #include "guidance/certifica.h"
 #include "shell/aplicacion.h"
 #include "tests/comun/cajas_prueba.h"
@@ -58,6 +59,10 @@ private slots:
         // Nothing to print before occupations are listed.
         QVERIFY(v.BotImprimir->isHidden());
     }
+
+    // A certificate moved to another family in certifica is certifica's
+    // damage, named so, not a count certificaH no longer matches.
+    void certificaDanado() { ExigirFamiliaCambiadaNombrada<TCertifica>("certifica", 11); }
 
     void familiaAOcupacionEImpresa()
     {

@@ -231,7 +231,8 @@ private slots:
         TEstadisticas w;
         w.FormCreate();
         w.labelEstad4Click();
-        QCOMPARE(f.mensajes, (QStringList{"problema decimales", "problema decimales"}));
+        QCOMPARE(f.mensajes, (QStringList{"Fichero dañado (fami_estad.txt, línea 1: problema decimales)",
+                                           "Fichero dañado (fami_estad.txt, línea 2: problema decimales)"}));
         w.Scroll->setValue(1);
         Crecer(w);
         const auto &b = w.Chart1->Barras();

@@ -3,6 +3,7 @@
 // place search, and every way out.
 
 #include "conjunto_guia.h"
+#include "ficheros_guia.h"
 #include "tests/comun/cajas_prueba.h"
 #include "guidance/comun_guia.h"
 #include "guidance/finipro.h"
@@ -117,6 +118,10 @@ class PruebaVentanaPcpi : public QObject {
     Q_OBJECT
 private slots:
     void init() { CARGAR_CONJUNTO_GUIA(false); }
+
+    // A programme moved to another family in fpip is fpip's damage, named
+    // so, not a count IPmodulos no longer matches.
+    void fpipDanado() { ExigirFamiliaCambiadaNombrada<TFIniPro>("fpip", 11); }
 
     // After creation line 1 of the list is a family heading; the nine
     // groups fill the group list once a way in builds the window, in the
@@ -234,7 +239,7 @@ private slots:
         QCOMPARE(e.mensajes, QStringList{Texto(585)});
         // Asturias is one zone: its towns at once.
         ClicComunidad(v, 3);
-        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(v.Lugares->Sel.ModoPoblaciones);
         QVERIFY(v.Lugares->ListSelLugFP->count() > 0);
         v.Lugares->ListSelLugFP->setCurrentRow(0);
         v.Lugares->ListSelLugFPClick();
@@ -370,7 +375,7 @@ private slots:
         const int ciudad = FilaQueEmpieza(lista, QStringLiteral("Madrid (ciudad)"));
         QVERIFY(ciudad >= 0);
         Fila(lista, ciudad);
-        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(v.Lugares->Sel.ModoPoblaciones);
         QVERIFY(lista->count() > 0);
         // The city's centres as LU2 names them, whole.
         QStringList nombres;

@@ -70,7 +70,7 @@ public:
         lineas("itinerar", itinerar);
         lineas("fp", {"-Familia uno", "Titulo uno", "-|Artes", "Titulo artes"});
         lineas("reqfp", {"Requisito"});
-        lineas("asignafp", std::vector<std::string>(26 * 4, ""));
+        lineas("asignafp", BloquesAsignaturas(4));
         lineas("asignaot", std::vector<std::string>(51, ""));
         lineas("activida", {"NUME Numeros", "OFIC Oficina"});
         std::vector<std::string> familias(49, "");

@@ -248,7 +248,7 @@ private slots:
         c.lineas("artesplas", Plastica());
         Ventana v;
         v.f1.Artes->AbrirArte(TipoArte::Plastica);
-        QVERIFY(estadoInfo().ArtePlastica);
+        QCOMPARE(v.f1.Artes->TipoActual(), TipoArte::Plastica);
         QCOMPARE(Filas(v.f1.ListSel), (QStringList{"- Titulaci\u00f3n", "Titulo superior"}));
         v.f1.Artes->BotArtesEspClick();
         QListWidget *esp = v.f1.Marco->ListComunidad;

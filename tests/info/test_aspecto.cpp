@@ -262,7 +262,6 @@ private slots:
         ImpresoraActual().setOutputFileName(pdf);
         Sustituto dialogo(InstalarDialogoImpresion, [](QWidget *) { return true; });
         QTest::mouseClick(arbol.ButtonImpriN, Qt::LeftButton);
-        QVERIFY(!almacen().ModoImprimir);
         // Long enough for the three-column report in Arial.
         QVERIFY2(a.NumLineasImpresion >= 75, qPrintable(QString::number(a.NumLineasImpresion)));
         if (pdf_prueba::Pdftotext().isEmpty())

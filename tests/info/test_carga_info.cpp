@@ -193,8 +193,9 @@ private slots:
         std::string actividades;
         for (int k = 1; k <= 31; ++k)
             actividades += "NUME Actividad\r\n";
-        QTest::newRow("activida de 31 líneas") << "activida" << false << true << false << false << false
-                                               << QByteArray(actividades.c_str()) << "(ACTIVIDA, línea 31)";
+        // Past the table's 30 by its shape: the damaged-file message.
+        QTest::newRow("activida de 31 líneas") << "activida" << true << true << false << false << false
+                                               << QByteArray(actividades.c_str()) << "";
         QTest::newRow("datgrados de un byte más") << "datgrados" << false << true << true << false << false
                                                   << QByteArray(12001, '\0') << "(datgrados: 12001 bytes";
     }

@@ -12,14 +12,19 @@
 #include "info/area_universidades.h"
 #include "info/form1.h"
 #include "info/form7.h"
+#include "platform/web.h"
+#include "shell/aplicacion.h"
 #include "shell/pista.h"
 #include "shell/secciones.h"
+#include "tests/comun/cajas_prueba.h"
+#include "tests/comun/sustituto.h"
 #include "tests/comun/ventanas_conjunto.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -283,6 +288,41 @@ private slots:
         if (pista)
             QCOMPARE(g.globo()->hint(), QStringLiteral("Clic~Clic - ") + Texto(173));
         qApp->removeEventFilter(&g);
+    }
+
+    // A drama centre's address the desktop cannot open: a real box names it
+    // and the student stays on the list.
+    void direccionQueNoSeAbre()
+    {
+        Ventana v;
+        QVERIFY(v.cargada);
+        Sustituto<PresentadorMensajes> caja{InstalarPresentador, PresentarEnCaja};
+        Sustituto abridor(InstalarAbridorWeb, [](const QUrl &) { return false; });
+        QVERIFY(v.Entrar(&EntradasInfo::BotInformacionClick));
+        QTest::mouseMove(v.ventana(), v.en(v.f->Universidades->Menui4, v.f->Universidades->Menui4->rect().center()));
+        QTRY_VERIFY(v.visible(v.f->Artes->PanelMenu4));
+        v.clic(v.f->Artes->BotDramatico);
+        v.clic(v.f->findChild<QPushButton *>(QStringLiteral("BotArtesLug")));
+        QListWidget *l = v.f->ListSel;
+        int r = -1;
+        for (int i = 1; i < l->count() && r < 0; ++i)
+            if (l->item(i)->text().startsWith(QStringLiteral("http")))
+                r = i;
+        QVERIFY(r >= 0);
+        l->scrollToItem(l->item(r));
+        QString dicho;
+        CerrarCaja([&dicho](QWidget *w) {
+            auto *c = qobject_cast<QMessageBox *>(w);
+            dicho = c ? c->text() : QString();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        const QPoint p = l->visualItemRect(l->item(r)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+        QTRY_VERIFY(!dicho.isEmpty());
+        QVERIFY2(dicho.startsWith(QStringLiteral("No se ha podido abrir")), qPrintable(dicho));
+        QVERIFY2(dicho.contains(l->item(r)->text().trimmed().left(20)), qPrintable(dicho));
+        QVERIFY(v.visible(l));
     }
 };
 

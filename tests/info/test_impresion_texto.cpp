@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // With the print list in use, its lines are printed instead of the table's.
+    // From the print list, its lines are printed, not the table's.
     void listaDeImpresion()
     {
         CarpetaInfo c;
@@ -124,9 +124,7 @@ private slots:
         ImpresoraActual().setOutputFileName(pdf);
         a.LineasTrabajo[1] = "de la tabla";
         a.LineasImpresion[1] = "de la lista";
-        a.ModoImprimir = true;
-        ImprimirListaTexto(a.LineasTrabajo, 1, 1, [] { return true; });
-        a.ModoImprimir = false;
+        ImprimirListaInforme(1, 1, [] { return true; });
         LEER_PDF(texto, pdf);
         QVERIFY(texto.contains(QStringLiteral("de la lista")));
         QVERIFY(!texto.contains(QStringLiteral("de la tabla")));

@@ -46,6 +46,8 @@ struct Ventanas {
         Form1 = &f1;
         Form7 = &f7;
         f7.FormCreate();
+        // As the window leaves it when it shows a degree's stars.
+        f7.PonerVentana(&f1);
     }
     ~Ventanas()
     {
@@ -97,7 +99,6 @@ private slots:
 
         // The click goes where the pointer is, as a user's does.
         QTest::mouseClick(f7.windowHandle(), Qt::LeftButton, {}, enVentana);
-        QCOMPARE(almacen().RegionElegida, comunidad);
         const int cabecera = estadoInfo().LineaCabeceraRegion[comunidad];
         QCOMPARE(lista->verticalScrollBar()->value(), cabecera);
 

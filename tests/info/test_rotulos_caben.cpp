@@ -79,13 +79,13 @@ void CadaCentro(NavegadorLugares &n, RevisorRotulos &r, const std::function<void
         comunidad(c);
         if (n.parametros().conMapasZona && (c == 9 || c == 13)) {
             mapaZona(c == 9 ? MapaRegiones::Comarcas : MapaRegiones::Madrid, c == 9 ? 60 : 28);
-        } else if (a.ModoPoblaciones) {
+        } else if (n.Sel.ModoPoblaciones) {
             pueblos();
         } else {
             for (int z = 0; z < a.NumZonasRegion; ++z) {
                 n.ListSelLugFP->setCurrentRow(z);
                 n.ListSelLugFPClick();
-                if (a.ModoPoblaciones) {
+                if (n.Sel.ModoPoblaciones) {
                     pueblos();
                     n.VolverAZonas();
                 } else {
@@ -276,11 +276,11 @@ private slots:
             });
             todas();
         }
-        f.Universidades->BotRetrocederClick();
-        f.Universidades->BotRetrocederClick();
+        f.Retroceder();
+        f.Retroceder();
         f.Universidades->menui6Click();
         CadaFila(f.Marco->ListComunidad, [&](int) { f.Universidades->ListComunidadClick(); todas(); });
-        f.Universidades->BotRetrocederClick();
+        f.Retroceder();
 
         // Higher artistic studies.
         for (TipoArte t : {TipoArte::Plastica, TipoArte::Musica, TipoArte::Danza, TipoArte::Dramatico}) {
@@ -298,7 +298,7 @@ private slots:
                     r.revisar(f.Marco->ListSel);
                 }
             todas();
-            f.Universidades->BotRetrocederClick();
+            f.Retroceder();
         }
 
         // FP grado superior: every group, family and title.

@@ -171,6 +171,8 @@ private slots:
         DosGrados();
         c.lineas("grados.txt", {"<<  7", "", "Derecho", "Salidas Profesionales", "Abogac\xed" "a y juzgados", "<< 99"});
         Ventanas v;
+        // The degrees tree entered, a degree selected in it.
+        v.f1.Arbol->menunuevo1Click();
         v.f1.Arbol->LlenarArbol({{"Derecho", 0, 1, 1}});
         v.f1.Arbol->Tree->setCurrentItem(v.f1.Arbol->Tree->topLevelItem(0));
         const QString pdf = c.ruta("informe.pdf");
@@ -180,7 +182,6 @@ private slots:
         Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++preguntas > 0; });
         v.f1.Arbol->ButtonImpriN->click();
         QCOMPARE(preguntas, 1);
-        QVERIFY(!almacen().ModoImprimir);
         QVERIFY(!v.f1.Marco->RichEdit1->isHidden());
         LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(QStringLiteral("Grados: Derecho")), qPrintable(texto));
@@ -195,6 +196,8 @@ private slots:
         CarpetaInfo c;
         DosGrados();
         Ventanas v;
+        // The degrees tree entered, a degree selected in it.
+        v.f1.Arbol->menunuevo1Click();
         v.f1.Arbol->LlenarArbol({{"Derecho", 0, 1, 1}});
         v.f1.Arbol->Tree->setCurrentItem(v.f1.Arbol->Tree->topLevelItem(0));
         int preguntas = 0;
@@ -203,7 +206,6 @@ private slots:
             QVERIFY(!EjecutarProtegido([&] { v.f1.Detalles->BotImprimirNClick(); }));
         }
         QCOMPARE(preguntas, 0);
-        QVERIFY(!almacen().ModoImprimir);
         // The next degree is shown on screen again.
         v.f1.Arbol->TreeClick();
         QCOMPARE(v.f1.ListSel->count(), 4);

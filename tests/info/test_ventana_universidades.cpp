@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(v.f1.FP->ModoMapa(), AnfitrionLugares::Modo::OtraVista);
         // Melilla counts as community 1.
         u->ClicComunidad(19);
-        QCOMPARE(almacen().RegionElegida, 1);
+        QCOMPARE(v.f1.Vista().comunidad(), 1);
         QCOMPARE(Filas(v.f1.Marco->ListComunidad), QStringList{"Universidad Uno"});
         QVERIFY(u->Mapa->PanelEstrellas->isHidden());
         v.f1.Marco->ListComunidad->setCurrentRow(0);
@@ -101,13 +101,17 @@ private slots:
         QCOMPARE(estadoInfo().UniversidadElegida, 1);
         QVERIFY(!v.f1.Marco->BotImprimir->isHidden() && !u->BotIntUni->isHidden());
 
-        u->BotRetrocederClick();
+        v.f1.Retroceder();
         QVERIFY(v.f1.Marco->ListComunidad->isHidden());
         QVERIFY(!u->Mapa->PanelEstrellas->isHidden());
-        QCOMPARE(v.f1.ListSel->count(), filas.size());
-        u->BotRetrocederClick();
+        // The map again, with nothing of the university left: no heading,
+        // no studies, none of its buttons.
+        QCOMPARE(v.f1.ListSel->count(), 0);
+        QVERIFY(v.f1.Marco->PanelSelTit->text().isEmpty());
+        QVERIFY(u->BotIntUni->isHidden() && v.f1.Marco->BotImprimir->isHidden());
+        v.f1.Retroceder();
         QVERIFY(!u->PanelMenu->isHidden());
-        QVERIFY(!estadoInfo().ModoUniversidad);
+        QCOMPARE(v.f1.Vista().vista(), VistaInfo::MenuCarreras);
         QVERIFY(u->Mapa->PanelEstrellas->isHidden());
     }
 
@@ -151,7 +155,6 @@ private slots:
         Sustituto dialogo(InstalarDialogoImpresion, [&](QWidget *) { return ++preguntas > 0; });
         u->BotImprimirClick();
         QCOMPARE(preguntas, 1);
-        QVERIFY(!almacen().ModoImprimir);
         LEER_PDF(t, pdf);
         QVERIFY2(t.contains(QStringLiteral("IES Prueba")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("C289: Universidad Uno")));
@@ -183,8 +186,8 @@ private slots:
         LEER_PDF(t, pdf);
         QVERIFY2(t.contains(QStringLiteral("C290: Piloto")), qPrintable(t));
         QVERIFY(t.contains(QStringLiteral("Meteorologia")));
-        u->BotRetrocederClick();
-        QVERIFY(!estadoInfo().ModoOtrosEstudios);
+        v.f1.Retroceder();
+        QCOMPARE(v.f1.Vista().vista(), VistaInfo::MenuCarreras);
         QVERIFY(v.f1.Marco->ListComunidad->isHidden());
     }
 
@@ -208,10 +211,10 @@ private slots:
         QVERIFY(!v.f1.Marco->BotRetroceder->isHidden());
         QCOMPARE(!v.f1.Marco->BotImprimir->isHidden(), hayFichero);
         QCOMPARE(v.f1.Marco->RichEdit1->toPlainText().contains(QStringLiteral("Titulo")), hayFichero);
-        u->BotRetrocederClick();
+        v.f1.Retroceder();
         QVERIFY(!u->PanelMenu->isHidden());
         QVERIFY(v.f1.Marco->RichEdit1->isHidden());
-        QVERIFY(!estadoInfo().MasterMostrado);
+        QCOMPARE(v.f1.Vista().vista(), VistaInfo::MenuCarreras);
     }
 
     // The FP door: groups, a family, a title, its menu; and the place-map
@@ -221,7 +224,6 @@ private slots:
         CarpetaInfo c;
         Datos();
         Almacen &a = almacen();
-        EstadoInfo &e = estadoInfo();
         a.NumLineasFP = 3;
         a.LineasFP[1] = "-Madera";
         a.LineasFP[2] = "Carpinteria";
@@ -237,7 +239,7 @@ private slots:
         AreaFP *fp = v.f1.FP;
         fp->PonerTextos();
         fp->menuFP1Click();
-        QVERIFY(e.ModoFP && !e.ModoLugaresFP);
+        QCOMPARE(v.f1.Vista().vista(), VistaInfo::FamiliasFP);
         QCOMPARE(fp->Familias->ListPreFam->count(), 9);
         QCOMPARE(v.f1.Marco->PanelSelTit->text(), QStringLiteral("C595"));
         fp->Familias->ListPreFamMouseDown(0, 5);
@@ -264,7 +266,7 @@ private slots:
         QVERIFY(!fp->Lugares->PanelEstrellas->isHidden());
         QVERIFY(!fp->BotRetrocederFP->isHidden());
         fp->BotRetrocederFPClick();
-        QVERIFY(!e.ModoLugaresFP);
+        QCOMPARE(v.f1.Vista().vista(), VistaInfo::MenuFP);
         QVERIFY(fp->Lugares->PanelEstrellas->isHidden());
         QVERIFY(!fp->PanelFP->isHidden());
     }
@@ -283,7 +285,7 @@ private slots:
         fp->Lugares->EstudioPorFila[4] = 3;
         fp->Lugares->rejaDblClick(4);
         QCOMPARE(a.TituloFPElegido, 3);
-        QVERIFY(!estadoInfo().ModoLugaresFP && estadoInfo().ModoFP);
+        QCOMPARE(v.f1.Vista().vista(), VistaInfo::TituloFP);
         QVERIFY(!fp->PanelFpTit->isHidden());
         QCOMPARE(fp->ModoMapa(), AnfitrionLugares::Modo::Titulos);
     }

@@ -139,6 +139,16 @@ public:
             t->scrollToItem(i.first());
             QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(i.first()).center());
             return true;
+        } else if (p == "arbol.grupo") {
+            // The first group node of a grouped tree, clicked.
+            QTreeWidget *t = v.Arbol->Tree;
+            for (int i = 0; i < t->topLevelItemCount(); ++i)
+                if (QTreeWidgetItem *g = t->topLevelItem(i); g->childCount() > 0 && t->isVisibleTo(f.get())) {
+                    t->scrollToItem(g);
+                    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(g).center());
+                    return true;
+                }
+            return false;
         } else if (p.startsWith(QLatin1String("agrupar:"))) {
             // The grouping box taken down with the keyboard to the n-th way.
             QComboBox *c = v.Arbol->ComboAgru;
@@ -196,9 +206,9 @@ public:
             v.Arbol->Tree->setCurrentItem(v.Arbol->Tree->topLevelItem(0));
             v.Arbol->TreeClick();
         } else if (p == "grado.atras") {
-            v.Arbol->ButtonRetroN->click();
+            return Pulsar(v.Arbol->ButtonRetroN);
         } else if (p == "atras") {
-            v.Marco->BotRetroceder->click();
+            return Pulsar(v.Marco->BotRetroceder);
         } else if (p == "salir") {
             v.Universidades->menui5->click();
         } else if (p == "artes") {
@@ -294,6 +304,19 @@ private:
     }
 };
 
+// Closes each dialog that opens, as a student would.
+struct CierraDialogos {
+    QTimer reloj;
+    CierraDialogos()
+    {
+        QObject::connect(&reloj, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        reloj.start(50);
+    }
+};
+
 bool ConjuntoCompleto()
 {
     const QString carpeta = qEnvironmentVariable("RUMBORA_CARPETA");
@@ -323,16 +346,15 @@ private slots:
         QVERIFY(v.cargada);
         for (const char *p : {"fp", "fp.lugares", "madrid", "area", "titulo", "titulo.lugares"})
             QVERIFY2(v.Paso(QString::fromLatin1(p)), p);
-        QVERIFY(estadoInfo().ModoFP);
+        QVERIFY(v.f->Vista().conTituloFP());
         for (const char *p : {"fp.atras", "fp.atras", "fp.salir", "carreras", "artes", "plasticas", "artes.donde",
                               "madrid"})
             QVERIFY2(v.Paso(QString::fromLatin1(p)), p);
-        const EstadoInfo &e = estadoInfo();
-        QVERIFY(!e.ModoFP && !e.ModoLugaresFP);
+        QCOMPARE(v.f->Vista().vista(), VistaInfo::Arte);
         QVERIFY(!v.Visible("reja"));
         QCOMPARE(v.f->Marco->PanelSelTit->text(), ATexto(NombreComunidad(13)));
         QStringList centros;
-        for (const std::string &s : CentrosComunidad(AreaArtes::LineasCargadas(), 13))
+        for (const std::string &s : CentrosComunidad(AreaArtes::LineasCargadas(TipoArte::Plastica), 13))
             centros << ATexto(s);
         QVERIFY(!centros.isEmpty());
         QCOMPARE(Filas(v.f->Marco->ListSel), centros);
@@ -348,7 +370,7 @@ private slots:
         QCOMPARE(Filas(v.f->Marco->ListSel).mid(0, 3),
                  [] {
                      QStringList r;
-                     for (const std::string &s : IntroduccionArte(AreaArtes::LineasCargadas()))
+                     for (const std::string &s : IntroduccionArte(AreaArtes::LineasCargadas(TipoArte::Musica)))
                          r << ATexto(s);
                      return r.mid(0, 3);
                  }());
@@ -430,7 +452,7 @@ private slots:
         for (const QString &n : ocultos)
             QVERIFY2(!v.Visible(n), qPrintable(n + " shown"));
         // Headings hold only their own view's text.
-        if (v.Visible("PanelEstrellas") && !estadoInfo().ModoArtes)
+        if (v.Visible("PanelEstrellas") && v.f->Vista().vista() != VistaInfo::Arte)
             QVERIFY(v.f->Marco->PanelSelTit->text().isEmpty());
     }
 
@@ -502,12 +524,7 @@ private slots:
         CarpetaInfo c;
         Ventana v;
         QVERIFY(v.cargada);
-        QTimer cerrar;
-        QObject::connect(&cerrar, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        cerrar.start(50);
+        CierraDialogos cerrar;
         for (const QString &p : pasos)
             QVERIFY2(v.Paso(p), qPrintable(p));
         for (const QLabel *l : v.f->findChildren<QLabel *>())
@@ -621,12 +638,7 @@ private slots:
             r.sort();
             return r;
         };
-        QTimer cerrar;
-        QObject::connect(&cerrar, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
-        });
-        cerrar.start(50);
+        CierraDialogos cerrar;
         QStringList restos;
         for (const Camino &b : caminos) {
             QStringList esperado;
@@ -659,6 +671,65 @@ private slots:
             }
         }
         QVERIFY2(restos.isEmpty(), qPrintable(restos.join('\n')));
+    }
+
+    // After each path, the view's own heading and
+    // buttons, and nothing of the view left.
+    void vistaTrasElCamino_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("ocultos");
+        const QStringList botones{"BotUni", "BotReq", "BotSal", "BotFPGrados", "BotPonde", "BotCorte", "BotImprimirN"};
+        QTest::newRow("fila Retroceder de las familias")
+            << QStringList{"fp", "fp.titulos", "familia:Sanidad", "familia:Retroceder"} << QStringLiteral("#595")
+            << QStringList{"ListPreFam", "BotRetrocederFP"} << QStringList{"PanelFP", "listSelFP", "PanelFpTit"};
+        QTest::newRow("nodo de grupo del árbol")
+            << QStringList{"carreras", "todos", "agrupar:2", "arbol.grupo"} << QString()
+            << QStringList{"PanelTree"} << botones;
+        QTest::newRow("grado y nodo de grupo")
+            << QStringList{"carreras", "todos", "sinagrupar", "grado:Diseño", "agrupar:2", "arbol.grupo"} << QString()
+            << QStringList{"PanelTree"} << botones + QStringList{"RichEdit1"};
+        QTest::newRow("imprimir con la selección de otra visita")
+            << QStringList{"carreras", "todos", "sinagrupar", "grado:Diseño", "grado.atras", "todos",
+                           "boton:ButtonImpriN"}
+            << QStringLiteral("Diseño") << QStringList{"PanelTree", "RichEdit1"} + botones << QStringList{"PanelMenu"};
+        QTest::newRow("lugares de un título y atrás dos veces: el menú de FP")
+            << QStringList{"fp", "fp.titulos", "familia:Sanidad", "familia:Sanidad", "titulo:Higiene Bucodental",
+                           "titulo.donde", "mapa:Madrid", "fp.retroceder", "fp.retroceder"}
+            << QString() << QStringList{"PanelFP", "LabelFP1"}
+            << QStringList{"PanelFpTit", "listSelFP", "PanelCarSel", "PanelEstrellas", "reja", "BotRetrocederFP",
+                           "ListPreFam"};
+        QTest::newRow("universidad, atrás dos veces: el menú de carreras")
+            << QStringList{"carreras", "universidades", "mapa:Madrid", "comunidad.primera", "atras", "atras"}
+            << QString() << QStringList{"PanelMenu"}
+            << QStringList{"PanelEstrellas", "ListComunidad", "ListSel", "BotIntUni", "BotRetroceder", "PanelSelTit"};
+        QTest::newRow("perfil de un grado y las artes")
+            << QStringList{"carreras", "todos", "sinagrupar", "grado:Diseño", "boton:BotSal", "grado.atras", "artes",
+                           "musica"}
+            << QString() << QStringList{"PanelCarSel", "ListSel", "BotArtesTit"}
+            << QStringList{"RichEdit1", "PanelTree"} + botones.mid(0, 6);
+    }
+    void vistaTrasElCamino()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, rotulo);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, ocultos);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        CierraDialogos cerrar;
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        // "#n": caption n of the texts, loaded with the window.
+        QCOMPARE(v.Visible("PanelSelTit") ? v.f->Marco->PanelSelTit->text() : QString(),
+                 rotulo.startsWith('#') ? Texto(rotulo.mid(1).toInt()) : rotulo);
+        for (const QString &n : visibles)
+            QVERIFY2(v.Visible(n), qPrintable(n));
+        for (const QString &n : ocultos)
+            QVERIFY2(!v.Visible(n), qPrintable(n));
     }
 
     // The art kinds' submenu opens under the pointer on the menu's art button

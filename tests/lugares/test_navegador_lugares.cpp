@@ -154,7 +154,7 @@ private slots:
         for (QWidget *w : {static_cast<QWidget *>(h.navegador->mapac), static_cast<QWidget *>(h.navegador->mapam),
                            static_cast<QWidget *>(h.navegador->ListSelLugFP)})
             QCOMPARE(!w->isHidden(), w->objectName() == visible);
-        QCOMPARE(almacen().ModoPoblaciones, poblaciones);
+        QCOMPARE(h.navegador->Sel.ModoPoblaciones, poblaciones);
     }
 
     // Steps from the community map: the level reached and the controls on
@@ -226,7 +226,7 @@ private slots:
         ClicComunidad(n, 2);
         n.ListSelLugFP->setCurrentRow(0);
         n.ListSelLugFPClick();
-        QVERIFY(almacen().ModoPoblaciones);
+        QVERIFY(n.Sel.ModoPoblaciones);
         QVERIFY(n.ListSelLugFP->count() > 0);
         QVERIFY(n.reja->isHidden());
         const int ultima = n.ListSelLugFP->count() - 1;
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(n.reja->viewport()->rect().contains(n.reja->visualItemRect(n.reja->item(fila, 0)).topLeft()));
         QCOMPARE(Celda(n.reja, 0, 1), QString());
         n.TelefonoClick();
-        QVERIFY(almacen().ConTelefono);
+        QVERIFY(n.Sel.ConTelefono);
         QCOMPARE(Celda(n.reja, 0, 1).size(), 9);
         QCOMPARE(h.PanelSelTit->text(), ATexto(QuitaBlancos(almacen().LineasTrabajo[1])));
     }
@@ -262,7 +262,7 @@ private slots:
             QCOMPARE(n.PanelMapa->text(), ATexto(TextoAreaMadrid(area)));
             QVERIFY(!n.PanelMapa->text().endsWith(QStringLiteral(" - ")));
             n.mapamClick();
-            QCOMPARE(almacen().ZonaMadridElegida, area);
+            QCOMPARE(n.Sel.ZonaMadridElegida, area);
             // The heading names the area clicked, the panel having gone.
             QVERIFY(n.PanelMapa->isHidden());
             QCOMPARE(h.PanelSelTit->text(), QStringLiteral("Madrid: ") + ATexto(TextoAreaMadrid(area)));
@@ -335,9 +335,9 @@ private slots:
         QVERIFY(!n.listBarcelona->isHidden());
         QCOMPARE(n.reja->rowCount(), 0);
         n.listBarcelonaClick(4);
-        QCOMPARE(almacen().ComarcaElegida, 37);
+        QCOMPARE(n.Sel.ComarcaElegida, 37);
         n.listBarcelonaClick(0);
-        QCOMPARE(almacen().ComarcaElegida, 42);
+        QCOMPARE(n.Sel.ComarcaElegida, 42);
         QCOMPARE(h.PanelSelTit->text(), ATexto(QuitaBlancos(almacen().NombresComarcas[42])));
         QVERIFY(n.reja->rowCount() > 0);
         n.BotCerrarClick();
@@ -416,7 +416,6 @@ private slots:
         NavegadorLugares &n = *h.navegador;
         n.EntrarLugares();
         ClicComunidad(n, 2);
-        Almacen &a = almacen();
         if (salida == 0) {
             n.ListSelLugFP->setCurrentRow(0);
             n.ListSelLugFPClick();
@@ -426,18 +425,17 @@ private slots:
             n.ImprimirLugar();
             QCOMPARE(h.dialogos, 0);
         } else {
-            a.EsCataluna = true;
-            a.ComarcaElegida = 61;
+            n.Sel.EsCataluna = true;
+            n.Sel.ComarcaElegida = 61;
             QVERIFY(!EjecutarProtegido([&] { n.ImprimirLugar(); }));
-            a.EsCataluna = false;
+            n.Sel.EsCataluna = false;
         }
         QVERIFY(!n.Imprimiendo());
-        QVERIFY(!a.ModoImprimir);
         n.VolverAZonas();
         n.ListSelLugFP->setCurrentRow(2);
-        a.ModoPoblaciones = false;
+        n.Sel.ModoPoblaciones = false;
         n.ListSelLugFPClick();
-        QCOMPARE(QString(a.LetraZonaGuardada.str().c_str()), QString(QChar(CodigoDeZona(TipoEstudio::GradoMedio, 13).letra)));
+        QCOMPARE(QString(n.Sel.LetraZonaGuardada.str().c_str()), QString(QChar(CodigoDeZona(TipoEstudio::GradoMedio, 13).letra)));
     }
 
     // Places printout to PDF: the place's heading and its centres with phones.
@@ -461,7 +459,6 @@ private slots:
         QVERIFY(filas > 0);
         n.ImprimirLugar();
         QCOMPARE(ContadorImpresion(TipoEstudio::GradoSuperior), filas);
-        QVERIFY(!almacen().ModoImprimir);
         LEER_PDF(texto, pdf);
         QVERIFY2(texto.contains(Texto(289)), qPrintable(texto.left(400)));
         QVERIFY(texto.contains(Celda(n.reja, 0, 0).mid(1, 10).trimmed()));
@@ -497,10 +494,9 @@ private slots:
         h.navegador->EntrarTitulo(5);
         h.navegador->InformeTitulo(5);
         QCOMPARE(h.eleccion, eleccion);
-        QCOMPARE(almacen().ModoRegionesImpresion, eleccion);
+        QCOMPARE(h.navegador->Sel.ModoRegionesImpresion, eleccion);
         QCOMPARE(h.dialogos, eleccion ? 0 : 1);
         QCOMPARE(ContadorImpresion(TipoEstudio::GradoSuperior), extra + 22);
-        QVERIFY(!almacen().ModoImprimir);
         if (!eleccion)
             QCOMPARE(almacen().LineasNegrita[0], 4 + 3);
     }
@@ -512,20 +508,20 @@ private slots:
         h.seccionesExtra = 129;
         n.EntrarTitulo(5);
         n.InformeTitulo(n.Titulo());
-        QVERIFY(almacen().ModoRegionesImpresion);
+        QVERIFY(n.Sel.ModoRegionesImpresion);
         for (int c : {13, 2, 13, 9}) {
             n.RegionBajoRaton = c;
             n.mapaClick();
         }
         QCOMPARE(n.ListImp->count(), 3);
         n.ListImpClick(0);
-        QCOMPARE(almacen().RegionesImprimir[1], 2);
-        QCOMPARE(almacen().RegionesImprimir[2], 9);
-        QVERIFY(!almacen().RegionImprimirMarcada[13]);
+        QCOMPARE(n.Sel.RegionesImprimir[1], 2);
+        QCOMPARE(n.Sel.RegionesImprimir[2], 9);
+        QVERIFY(!n.Sel.RegionImprimirMarcada[13]);
         h.imprimir = false;
         n.BotAceptarClick();
-        QCOMPARE(almacen().NumRegionesImprimir, 2);
-        QVERIFY(!almacen().ModoRegionesImpresion);
+        QCOMPARE(n.Sel.NumRegionesImprimir, 2);
+        QVERIFY(!n.Sel.ModoRegionesImpresion);
         QCOMPARE(h.dialogos, 1);
         QStringList comunidades;
         for (int k = 1; k <= h.informe; ++k)

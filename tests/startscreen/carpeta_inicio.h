@@ -9,7 +9,9 @@
 #include "data/dibujos/ficheros_dibujos.h"
 #include "startscreen/configuracion.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSettings>
 #include <QtEndian>
@@ -54,6 +56,19 @@ inline QByteArray DanarDibujoLista(QByteArray lista, const QString &dibujo)
         }
     }
     return {};
+}
+
+// The shipped data set (RUMBORA_CARPETA) copied into the folder, the
+// programs apart; false when it is not there or a copy failed.
+inline bool CopiarConjunto(CarpetaPrueba &c)
+{
+    const QDir conjunto(QString::fromLocal8Bit(qgetenv("RUMBORA_CARPETA")));
+    if (!conjunto.exists())
+        return false;
+    for (const QFileInfo &f : conjunto.entryInfoList(QDir::Files))
+        if (!f.isExecutable() && !QFile::copy(f.filePath(), c.ruta(f.fileName())))
+            return false;
+    return true;
 }
 
 inline OrigenAjustes EscribirFicherosInicio(CarpetaPrueba &c, const FicherosInicio &f)
