@@ -509,7 +509,7 @@ bool mismoAspecto(const SpritePaseo &a, const SpritePaseo &b)
 {
     return a.lista == b.lista && a.dibujo == b.dibujo && std::lround(a.x) == std::lround(b.x) &&
            std::lround(a.y) == std::lround(b.y) && a.z == b.z && a.ancho == b.ancho && a.alto == b.alto &&
-           a.visible == b.visible;
+           a.visible == b.visible && a.tapadas == b.tapadas;
 }
 
 QRect enPantalla(const SpritePaseo &s, QPoint camara)

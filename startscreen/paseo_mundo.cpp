@@ -3,6 +3,7 @@
 #include "core/textos.h"
 #include "core/tipos.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,6 +146,26 @@ void moverse(MundoPaseo &m, EstadoPaseo &e, double d)
     e.PasoAndar += 2;
     if (e.PasoAndar > 68)
         e.PasoAndar = 10;
+}
+
+// Going through a door the walker is behind the wall: what of her rises
+// past the door's top is hidden by the wall above it. The door is the
+// selected upper one she is lined up with, or any lower one while a lower
+// door is selected, as the passage steps take them.
+int tapadasPorPuerta(const MundoPaseo &m)
+{
+    const SpritePaseo &j = m.Jugador();
+    const int x = int(std::lround(j.x)), y = int(std::lround(j.y));
+    auto tapadas = [&](const SpritePaseo &puerta) { return std::clamp(int(puerta.y) - y, 0, j.alto); };
+    for (const PuertaPaseo &p : m.arriba)
+        if (p.elegida && enPaso(m.S(p.sprite), x))
+            return tapadas(m.S(p.sprite));
+    if (std::none_of(m.abajo.begin(), m.abajo.end(), [](const PuertaPaseo &p) { return p.elegida; }))
+        return 0;
+    for (const PuertaPaseo &p : m.abajo)
+        if (enPaso(m.S(p.sprite), x))
+            return tapadas(m.S(p.sprite));
+    return 0;
 }
 
 void camara(MundoPaseo &m)
@@ -476,6 +497,7 @@ void MoverJugador(MundoPaseo &m, EstadoPaseo &e, int cuenta, double factor)
                 m.Poner(p.sprite, Lista::Tema, QStringLiteral("puer3"));
     globo.x = j.x + 60;
     globo.y = j.y - 90;
+    j.tapadas = tapadasPorPuerta(m);
 
     // 13. Camera.
     camara(m);

@@ -23,6 +23,8 @@ struct SpritePaseo {
     int z = 0;
     int ancho = 0, alto = 0;
     bool visible = true;
+    // Rows of its picture left undrawn from the top (a wall in front of them).
+    int tapadas = 0;
     // Edges included, as the pointer tests want them.
     bool Contiene(int px, int py) const { return px >= x && px <= x + ancho && py >= y && py <= y + alto; }
 };

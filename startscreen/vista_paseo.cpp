@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -80,12 +81,15 @@ void VistaPaseo::Sincronizar()
             item = escena_.addPixmap(QPixmap());
             item->setData(0, QString());
         }
-        const QString clave = s.dibujo + (s.lista == Lista::Comun ? QStringLiteral("|c") : QStringLiteral("|t"));
+        const int tapadas = std::clamp(s.tapadas, 0, s.alto);
+        const QString clave = s.dibujo + (s.lista == Lista::Comun ? QStringLiteral("|c") : QStringLiteral("|t")) +
+                              QString::number(tapadas);
         if (item->data(0).toString() != clave) {
-            item->setPixmap((s.lista == Lista::Comun ? comun_ : tema_).Dibujo(s.dibujo));
+            const QPixmap &dibujo = (s.lista == Lista::Comun ? comun_ : tema_).Dibujo(s.dibujo);
+            item->setPixmap(tapadas ? dibujo.copy(0, tapadas, dibujo.width(), dibujo.height() - tapadas) : dibujo);
             item->setData(0, clave);
         }
-        item->setPos(std::round(s.x), std::round(s.y));
+        item->setPos(std::round(s.x), std::round(s.y) + tapadas);
         item->setZValue(s.z);
         item->setVisible(s.visible);
         vivos[s.id] = item;

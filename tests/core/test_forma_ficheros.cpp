@@ -248,7 +248,7 @@ private slots:
         QTest::newRow("la muestra") << l << "";
         QTest::newRow("vacía") << QByteArray() << "no es una lista";
         QTest::newRow("otro fichero") << QByteArray("PNG fingido que no es una lista") << "no es una lista";
-        QTest::newRow("cortada en 634000") << l.left(634000) << "quedan fuera del fichero";
+        QTest::newRow("cortada 1000 bytes antes del final") << l.left(l.size() - 1000) << "quedan fuera del fichero";
         QTest::newRow("cortada en la cabecera") << l.left(22) << "cabecera cortada";
         QByteArray v = l;
         Poner32(v, 4, 9);

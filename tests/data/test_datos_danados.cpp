@@ -140,8 +140,8 @@ private slots:
         }
         QTest::newRow("informa con un byte 0x81") << "informa" << "escribir" << qint64(5) << QByteArray("\x81") << n;
         QTest::newRow("fp_grados.txt con un NUL") << "fp_grados.txt" << "escribir" << qint64(3) << QByteArray(1, '\0') << n;
-        // Picture lists: the index at 633098 in segdxg1.DXG, the first picture's PNG header at 0x24.
-        QTest::newRow("segdxg1.DXG cortado en 634000") << "segdxg1.DXG" << "truncar" << qint64(634000) << n << n;
+        // Picture lists: the index from 631891 to 633959 in segdxg1.DXG, the first picture's PNG header at 0x24.
+        QTest::newRow("segdxg1.DXG cortado en 633000") << "segdxg1.DXG" << "truncar" << qint64(633000) << n << n;
         QTest::newRow("segdxg1.DXG con el índice al azar")
             << "segdxg1.DXG" << "escribir" << qint64(633098) << AlAzar(2000) << n;
         QTest::newRow("segdxg1.DXG con un dibujo ilegible")

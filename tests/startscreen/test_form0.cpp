@@ -452,7 +452,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("sin");
         QTest::addColumn<QStringList>("vacios");
-        QTest::addColumn<QString>("danada"); // the common list: "cortada" at 634000, or its "indice" at random
+        QTest::addColumn<QString>("danada"); // the common list: "cortada" 1000 bytes short, or its "indice" at random
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<bool>("animado");
         QTest::addColumn<bool>("aborta");
@@ -463,7 +463,7 @@ private slots:
             << nada << QStringList{"meso.DXG"} << "" << noFunciona << false << false;
         QTest::newRow("common list unreadable: told")
             << nada << QStringList{"segdxg1.DXG"} << "" << noFunciona << false << false;
-        QTest::newRow("common list cut at 634000: told") << nada << nada << "cortada" << noFunciona << false << false;
+        QTest::newRow("common list cut short: told") << nada << nada << "cortada" << noFunciona << false << false;
         QTest::newRow("common list with a random index: told")
             << nada << nada << "indice" << noFunciona << false << false;
         QTest::newRow("theme list missing: door screen")
@@ -484,7 +484,7 @@ private slots:
             if (nombre != QLatin1String(dibujos::kListaComun))
                 return b;
             if (danada == QLatin1String("cortada"))
-                return b.left(634000);
+                return b.left(b.size() - 1000);
             if (danada == QLatin1String("indice")) {
                 QRandomGenerator azar(2011);
                 for (qsizetype k = qFromBigEndian<quint32>(b.constData() + 8); k < b.size(); k += 5)

@@ -308,6 +308,44 @@ private slots:
         QCOMPARE(e.PuertaCruzada, cruzada);
     }
 
+    void tapadaPorLaPared_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("arriba");
+        QTest::addColumn<int>("abajo");
+        QTest::addColumn<int>("tapadas");
+        // Upper doors' top at -1331, lower doors' at -808; the walker 168 high.
+        QTest::newRow("in door 3, 50 above its top") << -100 << -1381 << 3 << 0 << 50;
+        QTest::newRow("in door 3, below its top") << -100 << -1300 << 3 << 0 << 0;
+        QTest::newRow("all of her past it") << -100 << -1520 << 3 << 0 << 168;
+        QTest::newRow("at the wall by door 3, none chosen") << -100 << -1345 << 0 << 0 << 0;
+        QTest::newRow("at the wall by door 3, door 2 chosen") << -100 << -1345 << 2 << 0 << 0;
+        QTest::newRow("in door 7, 30 above its top") << 150 << -838 << 0 << 7 << 30;
+        QTest::newRow("in door 9 while 7 is chosen") << 400 << -838 << 0 << 7 << 30;
+        QTest::newRow("between the lower doors") << 300 << -822 << 0 << 7 << 0;
+        QTest::newRow("at the lower wall, none chosen") << 150 << -822 << 0 << 0 << 0;
+    }
+    void tapadaPorLaPared()
+    {
+        // Going through a door she is behind the wall above it: the rows of
+        // her picture past the door's top are not drawn.
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, arriba);
+        QFETCH(int, abajo);
+        QFETCH(int, tapadas);
+        MundoPaseo m = MundoPrueba();
+        Colocar(m, x, y);
+        EstadoPaseo e;
+        if (arriba)
+            m.Arriba(arriba).elegida = true;
+        if (abajo)
+            m.Abajo(abajo).elegida = true;
+        MoverJugador(m, e, 0, 0.18);
+        QCOMPARE(m.Jugador().tapadas, tapadas);
+    }
+
     void salida()
     {
         // Back out of door 4 until 100 below its top, then the choice is gone.

@@ -94,6 +94,24 @@ struct Inicio {
         AsignarTextos();
         return fotograma();
     }
+    // Where a sprite is drawn on the screen.
+    QRect enPantalla(int sprite) const
+    {
+        const SpritePaseo &s = p->Mundo.S(sprite);
+        const QPointF c = p->Mundo.camara;
+        return QRect(int(std::lround(s.x)) + int(std::lround(c.x())), int(std::lround(s.y)) + int(std::lround(c.y())),
+                     s.ancho, s.alto);
+    }
+    // The same frame without one sprite.
+    QImage sinSprite(int sprite) const
+    {
+        p->Mundo.S(sprite).visible = false;
+        p->Vista->Sincronizar();
+        const QImage img = fotograma();
+        p->Mundo.S(sprite).visible = true;
+        p->Vista->Sincronizar();
+        return img;
+    }
     QImage fotograma() const
     {
         QImage img(1024, 768, QImage::Format_RGB32);
@@ -305,6 +323,111 @@ private slots:
         QVERIFY(con != sin);
         for (const QRect &r : mapa)
             QCOMPARE(con.copy(r), sin.copy(r));
+    }
+
+    void nadaEntreLosIconosDelMapa_data()
+    {
+        QTest::addColumn<QString>("dibujo");
+        QTest::addColumn<QPoint>("rotulo");
+        QTest::addColumn<QPointF>("jugador");
+        // A sign under the icons beside the mini-map, at some walker places.
+        QTest::newRow("exit sign, its right end at the icons' edge") << "rotulo1" << QPoint(-320, 70) << QPointF(156, -330);
+        QTest::newRow("exit sign across the icons' joint") << "rotulo1" << QPoint(-320, 70) << QPointF(60, -300);
+        QTest::newRow("exit sign under the exit icon") << "rotulo1" << QPoint(-320, 70) << QPointF(30, -340);
+        QTest::newRow("continue sign, upper hall") << "rotulo2" << QPoint(-545, -700) << QPointF(-100, -1100);
+        QTest::newRow("continue sign, half a pixel") << "rotulo2" << QPoint(-545, -700) << QPointF(-150.5, -1096.5);
+    }
+    void nadaEntreLosIconosDelMapa()
+    {
+        // The magnifier and the exit door stand one above the other beside
+        // the mini-map: nothing of what lies under them shows between them.
+        QFETCH(QString, dibujo);
+        QFETCH(QPoint, rotulo);
+        QFETCH(QPointF, jugador);
+        Inicio i;
+        i.colocar(jugador.x(), jugador.y());
+        const MundoPaseo &m = i.p->Mundo;
+        const int cartel = m.Buscar(dibujo, rotulo.x(), rotulo.y());
+        QVERIFY(cartel >= 0);
+        const QRegion iconos = QRegion(i.enPantalla(m.lupa)) + i.enPantalla(m.puertaS);
+        QVERIFY(iconos.intersects(i.enPantalla(cartel)));
+        const QImage con = i.fotograma();
+        const QImage sin = i.sinSprite(cartel);
+        QStringList vistos;
+        for (const QRect &r : iconos & QRect(0, 0, 1024, 768))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (con.pixel(x, y) != sin.pixel(x, y))
+                        vistos << QStringLiteral("(%1,%2)").arg(x).arg(y);
+        QVERIFY2(vistos.isEmpty(), qPrintable(vistos.join(QLatin1Char(' '))));
+    }
+
+    void nadaSobreLaParedDeUnaPuerta_data()
+    {
+        QTest::addColumn<bool>("arriba");
+        QTest::addColumn<int>("seccion");
+        QTest::addColumn<QPointF>("jugador");
+        QTest::newRow("upper door") << true << 3 << QPointF(-100, -1240);
+        QTest::newRow("lower door") << false << 8 << QPointF(-120, -650);
+    }
+    void nadaSobreLaParedDeUnaPuerta()
+    {
+        // A double click on a door, in front of it: the girl walks up through
+        // it, the section opens, and back on the start screen she walks out.
+        // Nothing of her shows over the wall above the door meanwhile.
+        QFETCH(bool, arriba);
+        QFETCH(int, seccion);
+        QFETCH(QPointF, jugador);
+        Inicio i;
+        MundoPaseo &m = i.p->Mundo;
+        EstadoPaseo &e = i.p->Estado;
+        i.colocar(jugador.x(), jugador.y());
+        const int puerta = arriba ? m.Arriba(seccion).sprite : m.Abajo(seccion).sprite;
+        const QPoint punto = i.enPantalla(puerta).center();
+        QCursor::setPos(i.p->Vista->mapToGlobal(punto));
+        i.p->Bucle.Fotograma();
+        QTest::mouseDClick(i.p->Vista->viewport(), Qt::LeftButton, {}, punto);
+        QVERIFY(arriba ? e.EntrandoArriba : e.EntrandoAbajo);
+        int porEncima = 0, fotogramas = 0;
+        auto mirar = [&] {
+            ++fotogramas;
+            const QRect chica = i.enPantalla(m.jugador);
+            const int pared = i.enPantalla(puerta).top();
+            const QImage con = i.fotograma();
+            const QImage sin = i.sinSprite(m.jugador);
+            if (fotogramas == 1)
+                QVERIFY(con != sin);
+            if (chica.top() >= pared)
+                return;
+            ++porEncima;
+            const QRect encima = QRect(chica.topLeft(), QPoint(chica.right(), pared - 1)) & QRect(0, 0, 1024, 768);
+            QVERIFY2(con.copy(encima) == sin.copy(encima),
+                     qPrintable(QStringLiteral("frame %1: the girl at %2 over the wall above the door")
+                                    .arg(fotogramas)
+                                    .arg(m.Jugador().y)));
+        };
+        auto saliendo = [&] { return arriba ? e.SaliendoArriba : e.SaliendoAbajo; };
+        for (int k = 0; k < 200 && !saliendo(); ++k) {
+            i.p->Bucle.Fotograma();
+            mirar();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(saliendo());
+        QVERIFY(porEncima > 0);
+        // Back on the start screen, out of the door.
+        porEncima = 0;
+        i.f->show();
+        i.p->Inicializar();
+        i.p->DXTimer.stop();
+        for (int k = 0; k < 200 && saliendo(); ++k) {
+            i.p->Bucle.Fotograma();
+            mirar();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!saliendo());
+        QVERIFY(porEncima > 0);
     }
 
     void pilaresJuntoALasPuertas()

@@ -301,9 +301,10 @@ QImage miniMapa()
     QImage img = lienzo(130, 93);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kOro, 2));
+    // Square: the magnifier and the exit door stand against its right edge.
+    p.setPen(QPen(kOro, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(QColor(24, 54, 104, 220));
-    p.drawRoundedRect(QRectF(1, 1, 128, 91), 6, 6);
+    p.drawRect(QRectF(1, 1, 128, 91));
     auto zona = [&](double x1, double y1, double x2, double y2) {
         p.drawRect(QRectF(30 + x1 / 24, 70 + y1 / 22, (x2 - x1) / 24, (y2 - y1) / 22));
     };
@@ -374,14 +375,21 @@ QImage anillo(int n)
     return img;
 }
 
+// An icon's tile, opaque to its corners: the icons stand against the
+// mini-map and each other, and no corner may let the floor or a sign through.
+void azulejo(QPainter &p, const QRect &r, bool luz)
+{
+    p.setPen(QPen(kOro, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(luz ? QColor(60, 110, 190) : kAzulOscuro);
+    p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+}
+
 QImage lupa(bool luz)
 {
     QImage img = lienzo(46, 46);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kOro, 2));
-    p.setBrush(luz ? QColor(60, 110, 190) : kAzulOscuro);
-    p.drawRoundedRect(QRectF(1, 1, 44, 44), 6, 6);
+    azulejo(p, img.rect(), luz);
     p.setPen(QPen(kMaderaOscura, 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(28, 28), QPointF(39, 39));
     p.setPen(QPen(luz ? QColor(255, 230, 120) : QColor(220, 220, 210), 3));
@@ -395,9 +403,7 @@ QImage salida(bool luz)
     QImage img = lienzo(46, 48);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kOro, 2));
-    p.setBrush(luz ? QColor(60, 110, 190) : kAzulOscuro);
-    p.drawRoundedRect(QRectF(1, 1, 44, 46), 6, 6);
+    azulejo(p, img.rect(), luz);
     p.setPen(QPen(kTinta, 1.5));
     p.setBrush(QColor(40, 150, 70));
     p.drawRect(QRectF(10, 8, 22, 34));
