@@ -286,11 +286,12 @@ void AreaUniversidades::BotImprimirClick()
         doc->print(&ImpresoraActual());
         return;
     }
+    // What is printed is what shows, whichever row the keys have
+    // highlighted since.
     if (vista == VistaInfo::OtrosEstudios) {
-        const int fila = ListComunidad->currentRow();
-        if (fila < 0)
+        if (ventana->Vista().estudio() < 1)
             return;
-        e.CarreraElegida = fila + 1;
+        e.CarreraElegida = ventana->Vista().estudio();
         MostrarAsignaturasOtros(true);
         return;
     }
@@ -300,10 +301,9 @@ void AreaUniversidades::BotImprimirClick()
         return;
     }
     // Only a university chosen in this view has a list to print.
-    const int fila = ListComunidad->currentRow();
-    if (vista != VistaInfo::Universidades || fila < 0 || fila + 1 > e.FilasUniversidades)
+    const int u = ventana->Vista().universidad();
+    if (vista != VistaInfo::Universidades || u < 1)
         return;
-    const int u = e.UniversidadDeFila[fila + 1];
     std::vector<std::string> filas;
     for (int i = 0; i < ListSel->count(); ++i)
         filas.push_back(AWin1252(ListSel->item(i)->text()));

@@ -732,6 +732,38 @@ private slots:
             QVERIFY2(!v.Visible(n), qPrintable(n));
     }
 
+    // A printout names the university or study on screen, also after the
+    // arrow keys have moved the list's highlight on to the next row.
+    void imprimeLoMostrado_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("listaImpresion");
+        QTest::newRow("universidad") << QStringList{"carreras", "universidades", "mapa:Madrid", "comunidad.primera"}
+                                     << true;
+        QTest::newRow("otros estudios") << QStringList{"carreras", "otros", "comunidad.primera"} << false;
+    }
+    void imprimeLoMostrado()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(bool, listaImpresion);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        CierraDialogos cerrar;
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        QListWidget *l = v.f->Marco->ListComunidad;
+        QVERIFY(l->count() > 1);
+        const QString mostrada = l->item(0)->text().trimmed();
+        const QString siguiente = l->item(1)->text().trimmed();
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->currentRow(), 1);
+        QVERIFY(v.Paso("boton:BotImprimir"));
+        Almacen &a = almacen();
+        const QString linea = ATexto(std::string(listaImpresion ? a.LineasImpresion[3].vista() : a.LineasTrabajo[3].vista()));
+        QVERIFY2(linea.contains(mostrada) && !linea.contains(siguiente), qPrintable(linea));
+    }
+
     // The art kinds' submenu opens under the pointer on the menu's art button
     // and goes when the pointer leaves for the background or the menu closes.
     void submenuDeLasArtes()
