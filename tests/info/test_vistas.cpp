@@ -732,6 +732,47 @@ private slots:
             QVERIFY2(!v.Visible(n), qPrintable(n));
     }
 
+    // A double-click on the community map or on a zone is one click: the
+    // list its first press brings up under the pointer takes no press.
+    void dobleClicEnLosLugares_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("enMapa");
+        QTest::addColumn<bool>("poblaciones");
+        QTest::newRow("comunidad") << QStringList{"fp", "fp.lugares"} << true << false;
+        QTest::newRow("zona") << QStringList{"fp", "fp.lugares", "mapa:Galicia"} << false << true;
+    }
+    void dobleClicEnLosLugares()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(bool, enMapa);
+        QFETCH(bool, poblaciones);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        QVERIFY(QTest::qWaitForWindowExposed(v.f.get()));
+        NavegadorLugares *l = v.f->FP->Lugares;
+        QListWidget *zonas = l->ListSelLugFP;
+        QPoint p;
+        if (enMapa) {
+            // Galicia, where its zone list will stand.
+            int r = 1;
+            while (r < 19 && ATexto(NombreComunidad(r)) != QStringLiteral("Galicia"))
+                ++r;
+            p = l->mapa->mapTo(v.f.get(), PixelDe(MapaRegiones::Comunidades, r));
+            QTest::mouseMove(v.f->windowHandle(), p);
+        } else {
+            QVERIFY(zonas->count() > 1);
+            p = zonas->viewport()->mapTo(v.f.get(), zonas->visualItemRect(zonas->item(1)).center());
+        }
+        QTest::mouseDClick(v.f->windowHandle(), Qt::LeftButton, {}, p);
+        QVERIFY(v.Visible("ListSelLugFP"));
+        QCOMPARE(l->Sel.ModoPoblaciones, poblaciones);
+        QVERIFY(!v.Visible("reja"));
+    }
+
     // A printout names the university or study on screen, also after the
     // arrow keys have moved the list's highlight on to the next row.
     void imprimeLoMostrado_data()
