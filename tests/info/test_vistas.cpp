@@ -773,6 +773,25 @@ private slots:
         QVERIFY(!v.Visible("reja"));
     }
 
+    // A double-click on a community of the universities' map lists its
+    // universities and chooses none of them.
+    void dobleClicEnElMapaDeUniversidades()
+    {
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        for (const char *p : {"carreras", "universidades"})
+            QVERIFY2(v.Paso(QString::fromLatin1(p)), p);
+        QVERIFY(QTest::qWaitForWindowExposed(v.f.get()));
+        const QPoint p = v.f->FP->Lugares->mapa->mapTo(v.f.get(), PixelDe(MapaRegiones::Comunidades, 13));
+        QTest::mouseMove(v.f->windowHandle(), p);
+        QTest::mouseDClick(v.f->windowHandle(), Qt::LeftButton, {}, p);
+        QVERIFY(v.Visible("ListComunidad"));
+        QVERIFY(v.f->Marco->ListComunidad->count() > 0);
+        QCOMPARE(v.f->Vista().universidad(), 0);
+        QCOMPARE(v.f->Marco->PanelSelTit->text(), QString());
+    }
+
     // A printout names the university or study on screen, also after the
     // arrow keys have moved the list's highlight on to the next row.
     void imprimeLoMostrado_data()
