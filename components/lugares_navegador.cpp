@@ -67,10 +67,19 @@ void ImagenMapa::leaveEvent(QEvent *e)
     QLabel::leaveEvent(e);
 }
 
+// The second press of a double-click: its first click acted already, maybe
+// on what brought this map up under the pointer.
+void ImagenMapa::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doble_ = true;
+    e->accept();
+}
+
 void ImagenMapa::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !doble_)
         emit pulsado();
+    doble_ = false;
     QLabel::mouseReleaseEvent(e);
 }
 

@@ -773,6 +773,59 @@ private slots:
         QVERIFY(!v.Visible("reja"));
     }
 
+    // A double-click on what brings up a map under the pointer is one click:
+    // the map takes no press from it.
+    void dobleClicSobreUnMapa_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("donde");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("ocultos");
+        QTest::newRow("lugares del menú de FP") << QStringList{"fp"} << "MenuFP2" << QStringList{"PanelEstrellas"}
+                                                << QStringList{"ListSelLugFP", "mapac", "mapam", "reja"};
+        QTest::newRow("Catalunya") << QStringList{"fp", "fp.lugares"} << "Catalunya" << QStringList{"mapac"}
+                                   << QStringList{"reja", "listBarcelona"};
+    }
+    void dobleClicSobreUnMapa()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, donde);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, ocultos);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        QVERIFY(QTest::qWaitForWindowExposed(v.f.get()));
+        NavegadorLugares *l = v.f->FP->Lugares;
+        QPoint p;
+        if (QWidget *b = v.f->findChild<QWidget *>(donde)) {
+            // A point of the button over some community of the map to come.
+            const QRect r(l->PanelEstrellas->mapTo(v.f.get(), QPoint(0, 0)), l->PanelEstrellas->size());
+            const QRect boton(b->mapTo(v.f.get(), QPoint(0, 0)), b->size());
+            for (int y = boton.top() + 2; p.isNull() && y < boton.bottom() - 2; y += 2)
+                for (int x = boton.left() + 2; p.isNull() && x < boton.right() - 2; x += 2) {
+                    const QPoint m = QPoint(x, y) - r.topLeft();
+                    const int region = r.contains(x, y) ? RegionEnMapa(MapaRegiones::Comunidades, m.x(), m.y()) : 0;
+                    if (region >= 1 && region <= 19)
+                        p = QPoint(x, y);
+                }
+        } else {
+            int r = 1;
+            while (r < 19 && ATexto(NombreComunidad(r)) != donde)
+                ++r;
+            p = l->mapa->mapTo(v.f.get(), PixelDe(MapaRegiones::Comunidades, r));
+        }
+        QVERIFY(!p.isNull());
+        QTest::mouseMove(v.f->windowHandle(), p);
+        QTest::mouseDClick(v.f->windowHandle(), Qt::LeftButton, {}, p);
+        for (const QString &n : visibles)
+            QVERIFY2(v.Visible(n), qPrintable(n));
+        for (const QString &n : ocultos)
+            QVERIFY2(!v.Visible(n), qPrintable(n));
+    }
+
     // A double-click on a community of the universities' map lists its
     // universities and chooses none of them.
     void dobleClicEnElMapaDeUniversidades()
