@@ -732,20 +732,31 @@ private slots:
             QVERIFY2(!v.Visible(n), qPrintable(n));
     }
 
-    // A double-click on the community map or on a zone is one click: the
-    // list its first press brings up under the pointer takes no press.
+    // A double-click is one click: the map or list its first press brings
+    // up under the pointer takes no press from its second.
     void dobleClicEnLosLugares_data()
     {
         QTest::addColumn<QStringList>("pasos");
-        QTest::addColumn<bool>("enMapa");
+        QTest::addColumn<QString>("donde");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("ocultos");
         QTest::addColumn<bool>("poblaciones");
-        QTest::newRow("comunidad") << QStringList{"fp", "fp.lugares"} << true << false;
-        QTest::newRow("zona") << QStringList{"fp", "fp.lugares", "mapa:Galicia"} << false << true;
+        const QStringList lugares{"fp", "fp.lugares"};
+        QTest::newRow("lugares del menú de FP") << QStringList{"fp"} << "MenuFP2" << QStringList{"PanelEstrellas"}
+                                                << QStringList{"ListSelLugFP", "mapac", "mapam", "reja"} << false;
+        QTest::newRow("comunidad") << lugares << "Galicia" << QStringList{"ListSelLugFP"} << QStringList{"reja"}
+                                   << false;
+        QTest::newRow("Catalunya") << lugares << "Catalunya" << QStringList{"mapac"}
+                                   << QStringList{"reja", "listBarcelona"} << false;
+        QTest::newRow("zona") << lugares + QStringList{"mapa:Galicia"} << "zona" << QStringList{"ListSelLugFP"}
+                              << QStringList{"reja"} << true;
     }
     void dobleClicEnLosLugares()
     {
         QFETCH(QStringList, pasos);
-        QFETCH(bool, enMapa);
+        QFETCH(QString, donde);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, ocultos);
         QFETCH(bool, poblaciones);
         CarpetaInfo c;
         Ventana v;
@@ -756,51 +767,10 @@ private slots:
         NavegadorLugares *l = v.f->FP->Lugares;
         QListWidget *zonas = l->ListSelLugFP;
         QPoint p;
-        if (enMapa) {
-            // Galicia, where its zone list will stand.
-            int r = 1;
-            while (r < 19 && ATexto(NombreComunidad(r)) != QStringLiteral("Galicia"))
-                ++r;
-            p = l->mapa->mapTo(v.f.get(), PixelDe(MapaRegiones::Comunidades, r));
-            QTest::mouseMove(v.f->windowHandle(), p);
-        } else {
+        if (donde == "zona") {
             QVERIFY(zonas->count() > 1);
             p = zonas->viewport()->mapTo(v.f.get(), zonas->visualItemRect(zonas->item(1)).center());
-        }
-        QTest::mouseDClick(v.f->windowHandle(), Qt::LeftButton, {}, p);
-        QVERIFY(v.Visible("ListSelLugFP"));
-        QCOMPARE(l->Sel.ModoPoblaciones, poblaciones);
-        QVERIFY(!v.Visible("reja"));
-    }
-
-    // A double-click on what brings up a map under the pointer is one click:
-    // the map takes no press from it.
-    void dobleClicSobreUnMapa_data()
-    {
-        QTest::addColumn<QStringList>("pasos");
-        QTest::addColumn<QString>("donde");
-        QTest::addColumn<QStringList>("visibles");
-        QTest::addColumn<QStringList>("ocultos");
-        QTest::newRow("lugares del menú de FP") << QStringList{"fp"} << "MenuFP2" << QStringList{"PanelEstrellas"}
-                                                << QStringList{"ListSelLugFP", "mapac", "mapam", "reja"};
-        QTest::newRow("Catalunya") << QStringList{"fp", "fp.lugares"} << "Catalunya" << QStringList{"mapac"}
-                                   << QStringList{"reja", "listBarcelona"};
-    }
-    void dobleClicSobreUnMapa()
-    {
-        QFETCH(QStringList, pasos);
-        QFETCH(QString, donde);
-        QFETCH(QStringList, visibles);
-        QFETCH(QStringList, ocultos);
-        CarpetaInfo c;
-        Ventana v;
-        QVERIFY(v.cargada);
-        for (const QString &p : pasos)
-            QVERIFY2(v.Paso(p), qPrintable(p));
-        QVERIFY(QTest::qWaitForWindowExposed(v.f.get()));
-        NavegadorLugares *l = v.f->FP->Lugares;
-        QPoint p;
-        if (QWidget *b = v.f->findChild<QWidget *>(donde)) {
+        } else if (QWidget *b = v.f->findChild<QWidget *>(donde)) {
             // A point of the button over some community of the map to come.
             const QRect r(l->PanelEstrellas->mapTo(v.f.get(), QPoint(0, 0)), l->PanelEstrellas->size());
             const QRect boton(b->mapTo(v.f.get(), QPoint(0, 0)), b->size());
@@ -812,6 +782,7 @@ private slots:
                         p = QPoint(x, y);
                 }
         } else {
+            // The community, where its zone list or area map will stand.
             int r = 1;
             while (r < 19 && ATexto(NombreComunidad(r)) != donde)
                 ++r;
@@ -824,6 +795,7 @@ private slots:
             QVERIFY2(v.Visible(n), qPrintable(n));
         for (const QString &n : ocultos)
             QVERIFY2(!v.Visible(n), qPrintable(n));
+        QCOMPARE(l->Sel.ModoPoblaciones, poblaciones);
     }
 
     // A double-click on a community of the universities' map lists its
