@@ -67,10 +67,19 @@ void ImagenMapa::leaveEvent(QEvent *e)
     QLabel::leaveEvent(e);
 }
 
+// The second press of a double-click: its first click acted already, maybe
+// on what brought this map up under the pointer.
+void ImagenMapa::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    doble_ = true;
+    e->accept();
+}
+
 void ImagenMapa::mouseReleaseEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && !doble_)
         emit pulsado();
+    doble_ = false;
     QLabel::mouseReleaseEvent(e);
 }
 
@@ -112,6 +121,7 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     ListSelLugFP = NuevaLista(superficie, "ListSelLugFP", d.lista);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     connect(ListSelLugFP, &QListWidget::itemClicked, this, Protegido([this] { ListSelLugFPClick(); }));
+    ListSelLugFP->viewport()->installEventFilter(this);
 
     listBarcelona = NuevaLista(superficie, "listBarcelona", d.barcelona);
     for (int i = 42; i <= a.NumLineasComarcas; ++i)
@@ -340,6 +350,10 @@ bool NavegadorLugares::eventFilter(QObject *o, QEvent *e)
 {
     if (o == reja->viewport() && e->type() == QEvent::MouseMove)
         rejaMouseMove();
+    // The first press of a double-click acted already, and put the zones or
+    // towns under the pointer: the second is no click on them.
+    if (o == ListSelLugFP->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        return true;
     return QObject::eventFilter(o, e);
 }
 

@@ -83,8 +83,12 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void leaveEvent(QEvent *e) override;
+
+private:
+    bool doble_ = false;
 };
 
 // The browser's own selections and modes, which nothing outside it writes.

@@ -64,6 +64,7 @@ AreaUniversidades::AreaUniversidades(QWidget *superficie, MarcoComun *marco, Ven
     connect(marco->BotImprimir, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotImprimirClick));
     connect(BotIntUni, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotIntUniMouseUp));
     connect(ListComunidad, &QListWidget::itemClicked, this, Protegido([this] { ListComunidadClick(); }));
+    ListComunidad->viewport()->installEventFilter(this);
     connect(ListSel, &QListWidget::itemDoubleClicked, this, Protegido([this] { ListSelDblClick(); }));
 }
 
@@ -99,6 +100,10 @@ bool AreaUniversidades::eventFilter(QObject *o, QEvent *e)
     if (o == LabelMaster2 && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
         LabelMaster2MouseUp();
+    // The first press of a double-click on the map put this list under the
+    // pointer: the second is no click on it.
+    if (o == ListComunidad->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        return true;
     return QObject::eventFilter(o, e);
 }
 
@@ -286,11 +291,12 @@ void AreaUniversidades::BotImprimirClick()
         doc->print(&ImpresoraActual());
         return;
     }
+    // What is printed is what shows, whichever row the keys have
+    // highlighted since.
     if (vista == VistaInfo::OtrosEstudios) {
-        const int fila = ListComunidad->currentRow();
-        if (fila < 0)
+        if (ventana->Vista().estudio() < 1)
             return;
-        e.CarreraElegida = fila + 1;
+        e.CarreraElegida = ventana->Vista().estudio();
         MostrarAsignaturasOtros(true);
         return;
     }
@@ -300,10 +306,9 @@ void AreaUniversidades::BotImprimirClick()
         return;
     }
     // Only a university chosen in this view has a list to print.
-    const int fila = ListComunidad->currentRow();
-    if (vista != VistaInfo::Universidades || fila < 0 || fila + 1 > e.FilasUniversidades)
+    const int u = ventana->Vista().universidad();
+    if (vista != VistaInfo::Universidades || u < 1)
         return;
-    const int u = e.UniversidadDeFila[fila + 1];
     std::vector<std::string> filas;
     for (int i = 0; i < ListSel->count(); ++i)
         filas.push_back(AWin1252(ListSel->item(i)->text()));

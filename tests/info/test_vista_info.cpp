@@ -275,6 +275,39 @@ private slots:
         QCOMPARE(marcoVisible(v.marco).textoCabecera, cabecera);
     }
 
+    // The university or study that a printout takes: the last one chosen and
+    // shown, none once the view has moved on from it.
+    void eleccionDelInforme_data()
+    {
+        QTest::addColumn<std::vector<Paso>>("pasos");
+        QTest::addColumn<int>("universidad");
+        QTest::addColumn<int>("estudio");
+        const Paso mapa = [](EstadoVistaInfo &e) { e.EntrarMapaUniversidades(); };
+        const Paso madrid = [](EstadoVistaInfo &e) { e.ElegirComunidad(13); };
+        const Paso uam = [](EstadoVistaInfo &e) { e.ElegirUniversidad(4, QStringLiteral("UAM")); };
+        const Paso upm = [](EstadoVistaInfo &e) { e.ElegirUniversidad(5, QStringLiteral("UPM")); };
+        const Paso otros = [](EstadoVistaInfo &e) { e.EntrarOtrosEstudios(); };
+        QTest::newRow("otra universidad") << std::vector<Paso>{carreras, mapa, madrid, uam, upm} << 5 << 0;
+        QTest::newRow("otra comunidad") << std::vector<Paso>{carreras, mapa, madrid, uam,
+                                                             [](EstadoVistaInfo &e) { e.ElegirComunidad(9); }}
+                                        << 0 << 0;
+        QTest::newRow("otro estudio") << std::vector<Paso>{carreras, otros,
+                                                           [](EstadoVistaInfo &e) { e.ElegirEstudio(2); },
+                                                           [](EstadoVistaInfo &e) { e.ElegirEstudio(3); }}
+                                      << 0 << 3;
+        QTest::newRow("otros estudios tras una universidad")
+            << std::vector<Paso>{carreras, mapa, madrid, uam, atras, atras, otros} << 0 << 0;
+    }
+    void eleccionDelInforme()
+    {
+        QFETCH(std::vector<Paso>, pasos);
+        QFETCH(int, universidad);
+        QFETCH(int, estudio);
+        const EstadoVistaInfo e = Tras(pasos);
+        QCOMPARE(e.universidad(), universidad);
+        QCOMPARE(e.estudio(), estudio);
+    }
+
     // Each view entered afresh is the same whatever came before it.
     void entrarEsEmpezar()
     {

@@ -732,6 +732,123 @@ private slots:
             QVERIFY2(!v.Visible(n), qPrintable(n));
     }
 
+    // A double-click is one click: the map or list its first press brings
+    // up under the pointer takes no press from its second.
+    void dobleClicEnLosLugares_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("donde");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("ocultos");
+        QTest::addColumn<bool>("poblaciones");
+        const QStringList lugares{"fp", "fp.lugares"};
+        QTest::newRow("lugares del menú de FP") << QStringList{"fp"} << "MenuFP2" << QStringList{"PanelEstrellas"}
+                                                << QStringList{"ListSelLugFP", "mapac", "mapam", "reja"} << false;
+        QTest::newRow("comunidad") << lugares << "Galicia" << QStringList{"ListSelLugFP"} << QStringList{"reja"}
+                                   << false;
+        QTest::newRow("Catalunya") << lugares << "Catalunya" << QStringList{"mapac"}
+                                   << QStringList{"reja", "listBarcelona"} << false;
+        QTest::newRow("zona") << lugares + QStringList{"mapa:Galicia"} << "zona" << QStringList{"ListSelLugFP"}
+                              << QStringList{"reja"} << true;
+    }
+    void dobleClicEnLosLugares()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, donde);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, ocultos);
+        QFETCH(bool, poblaciones);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        QVERIFY(QTest::qWaitForWindowExposed(v.f.get()));
+        NavegadorLugares *l = v.f->FP->Lugares;
+        QListWidget *zonas = l->ListSelLugFP;
+        QPoint p;
+        if (donde == "zona") {
+            QVERIFY(zonas->count() > 1);
+            p = zonas->viewport()->mapTo(v.f.get(), zonas->visualItemRect(zonas->item(1)).center());
+        } else if (QWidget *b = v.f->findChild<QWidget *>(donde)) {
+            // A point of the button over some community of the map to come.
+            const QRect r(l->PanelEstrellas->mapTo(v.f.get(), QPoint(0, 0)), l->PanelEstrellas->size());
+            const QRect boton(b->mapTo(v.f.get(), QPoint(0, 0)), b->size());
+            for (int y = boton.top() + 2; p.isNull() && y < boton.bottom() - 2; y += 2)
+                for (int x = boton.left() + 2; p.isNull() && x < boton.right() - 2; x += 2) {
+                    const QPoint m = QPoint(x, y) - r.topLeft();
+                    const int region = r.contains(x, y) ? RegionEnMapa(MapaRegiones::Comunidades, m.x(), m.y()) : 0;
+                    if (region >= 1 && region <= 19)
+                        p = QPoint(x, y);
+                }
+        } else {
+            // The community, where its zone list or area map will stand.
+            int r = 1;
+            while (r < 19 && ATexto(NombreComunidad(r)) != donde)
+                ++r;
+            p = l->mapa->mapTo(v.f.get(), PixelDe(MapaRegiones::Comunidades, r));
+        }
+        QVERIFY(!p.isNull());
+        QTest::mouseMove(v.f->windowHandle(), p);
+        QTest::mouseDClick(v.f->windowHandle(), Qt::LeftButton, {}, p);
+        for (const QString &n : visibles)
+            QVERIFY2(v.Visible(n), qPrintable(n));
+        for (const QString &n : ocultos)
+            QVERIFY2(!v.Visible(n), qPrintable(n));
+        QCOMPARE(l->Sel.ModoPoblaciones, poblaciones);
+    }
+
+    // A double-click on a community of the universities' map lists its
+    // universities and chooses none of them.
+    void dobleClicEnElMapaDeUniversidades()
+    {
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        for (const char *p : {"carreras", "universidades"})
+            QVERIFY2(v.Paso(QString::fromLatin1(p)), p);
+        QVERIFY(QTest::qWaitForWindowExposed(v.f.get()));
+        const QPoint p = v.f->FP->Lugares->mapa->mapTo(v.f.get(), PixelDe(MapaRegiones::Comunidades, 13));
+        QTest::mouseMove(v.f->windowHandle(), p);
+        QTest::mouseDClick(v.f->windowHandle(), Qt::LeftButton, {}, p);
+        QVERIFY(v.Visible("ListComunidad"));
+        QVERIFY(v.f->Marco->ListComunidad->count() > 0);
+        QCOMPARE(v.f->Vista().universidad(), 0);
+        QCOMPARE(v.f->Marco->PanelSelTit->text(), QString());
+    }
+
+    // A printout names the university or study on screen, also after the
+    // arrow keys have moved the list's highlight on to the next row.
+    void imprimeLoMostrado_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("listaImpresion");
+        QTest::newRow("universidad") << QStringList{"carreras", "universidades", "mapa:Madrid", "comunidad.primera"}
+                                     << true;
+        QTest::newRow("otros estudios") << QStringList{"carreras", "otros", "comunidad.primera"} << false;
+    }
+    void imprimeLoMostrado()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(bool, listaImpresion);
+        CarpetaInfo c;
+        Ventana v;
+        QVERIFY(v.cargada);
+        CierraDialogos cerrar;
+        for (const QString &p : pasos)
+            QVERIFY2(v.Paso(p), qPrintable(p));
+        QListWidget *l = v.f->Marco->ListComunidad;
+        QVERIFY(l->count() > 1);
+        const QString mostrada = l->item(0)->text().trimmed();
+        const QString siguiente = l->item(1)->text().trimmed();
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->currentRow(), 1);
+        QVERIFY(v.Paso("boton:BotImprimir"));
+        Almacen &a = almacen();
+        const QString linea = ATexto(std::string(listaImpresion ? a.LineasImpresion[3].vista() : a.LineasTrabajo[3].vista()));
+        QVERIFY2(linea.contains(mostrada) && !linea.contains(siguiente), qPrintable(linea));
+    }
+
     // The art kinds' submenu opens under the pointer on the menu's art button
     // and goes when the pointer leaves for the background or the menu closes.
     void submenuDeLasArtes()
