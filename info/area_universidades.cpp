@@ -64,7 +64,8 @@ AreaUniversidades::AreaUniversidades(QWidget *superficie, MarcoComun *marco, Ven
     connect(marco->BotImprimir, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotImprimirClick));
     connect(BotIntUni, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotIntUniMouseUp));
     connect(ListComunidad, &QListWidget::itemClicked, this, Protegido([this] { ListComunidadClick(); }));
-    ListComunidad->viewport()->installEventFilter(this);
+    filasComunidad_ = ListComunidad->viewport();
+    filasComunidad_->installEventFilter(this);
     connect(ListSel, &QListWidget::itemDoubleClicked, this, Protegido([this] { ListSelDblClick(); }));
 }
 
@@ -102,7 +103,7 @@ bool AreaUniversidades::eventFilter(QObject *o, QEvent *e)
         LabelMaster2MouseUp();
     // The first press of a double-click on the map put this list under the
     // pointer: the second is no click on it.
-    if (o == ListComunidad->viewport() && e->type() == QEvent::MouseButtonDblClick)
+    if (o == filasComunidad_ && e->type() == QEvent::MouseButtonDblClick)
         return true;
     return QObject::eventFilter(o, e);
 }
