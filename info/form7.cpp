@@ -8,7 +8,6 @@
 #include "shell/ventana.h"
 #include "info/area_detalles.h"
 #include "info/estado_info.h"
-#include "info/form1.h"
 #include "info/ventana_info.h"
 
 #include <QLabel>
@@ -82,8 +81,8 @@ void TForm7::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     // Kept above the information window, also after that window has been
     // hidden and shown again.
-    if (Form1 && windowHandle()) {
-        QWidget *dueno = Form1->window();
+    if (ventana_ && ventana_->Ventana() && windowHandle()) {
+        QWidget *dueno = ventana_->Ventana()->window();
         if (dueno_ != dueno) {
             if (dueno_)
                 dueno_->removeEventFilter(this);
