@@ -262,6 +262,8 @@ NavegadorFamilias::NavegadorFamilias(TipoEstudio tipo, AnfitrionFamilias &anfitr
     ListPreFam->setSelectionMode(QAbstractItemView::MultiSelection);
     ListPreFam->setCursor(Qt::PointingHandCursor);
     ListPreFam->viewport()->installEventFilter(this);
+    // The first press of a double-click changes the list under the pointer.
+    SinDobleClic(ListPreFam);
 
     ListTitFP = Lista(superficie, "ListTitFP");
     ListTitFP->setGeometry(d.izquierdaTitulos, d.lista.top(), d.anchoTitulos, 100);
@@ -474,10 +476,6 @@ bool NavegadorFamilias::eventFilter(QObject *o, QEvent *e)
         }
         return true; // the selection is the browser's own
     }
-    // The first press of a double-click acted already, and changed the list
-    // under the pointer.
-    if (o == ListPreFam->viewport() && e->type() == QEvent::MouseButtonDblClick)
-        return true;
     if (o == ListTitFP->viewport() && e->type() == QEvent::MouseButtonPress)
         pulsacion_ = static_cast<QMouseEvent *>(e)->globalPosition();
     if (o == ListTitFP->viewport() && e->type() == QEvent::MouseMove) {

@@ -121,7 +121,8 @@ NavegadorLugares::NavegadorLugares(TipoEstudio tipo, AnfitrionLugares &anfitrion
     ListSelLugFP = NuevaLista(superficie, "ListSelLugFP", d.lista);
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     connect(ListSelLugFP, &QListWidget::itemClicked, this, Protegido([this] { ListSelLugFPClick(); }));
-    ListSelLugFP->viewport()->installEventFilter(this);
+    // The first press of a double-click puts the zones or towns under the pointer.
+    SinDobleClic(ListSelLugFP);
 
     listBarcelona = NuevaLista(superficie, "listBarcelona", d.barcelona);
     for (int i = 42; i <= a.NumLineasComarcas; ++i)
@@ -350,10 +351,6 @@ bool NavegadorLugares::eventFilter(QObject *o, QEvent *e)
 {
     if (o == reja->viewport() && e->type() == QEvent::MouseMove)
         rejaMouseMove();
-    // The first press of a double-click acted already, and put the zones or
-    // towns under the pointer: the second is no click on them.
-    if (o == ListSelLugFP->viewport() && e->type() == QEvent::MouseButtonDblClick)
-        return true;
     return QObject::eventFilter(o, e);
 }
 

@@ -64,8 +64,8 @@ AreaUniversidades::AreaUniversidades(QWidget *superficie, MarcoComun *marco, Ven
     connect(marco->BotImprimir, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotImprimirClick));
     connect(BotIntUni, &QPushButton::clicked, this, Protegido(this, &AreaUniversidades::BotIntUniMouseUp));
     connect(ListComunidad, &QListWidget::itemClicked, this, Protegido([this] { ListComunidadClick(); }));
-    filasComunidad_ = ListComunidad->viewport();
-    filasComunidad_->installEventFilter(this);
+    // The first press of a double-click on the map puts this list under the pointer.
+    SinDobleClic(ListComunidad);
     connect(ListSel, &QListWidget::itemDoubleClicked, this, Protegido([this] { ListSelDblClick(); }));
 }
 
@@ -101,10 +101,6 @@ bool AreaUniversidades::eventFilter(QObject *o, QEvent *e)
     if (o == LabelMaster2 && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
         LabelMaster2MouseUp();
-    // The first press of a double-click on the map put this list under the
-    // pointer: the second is no click on it.
-    if (o == filasComunidad_ && e->type() == QEvent::MouseButtonDblClick)
-        return true;
     return QObject::eventFilter(o, e);
 }
 

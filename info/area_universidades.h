@@ -57,8 +57,5 @@ private:
     MarcoComun *marco_;
     VentanaInfo *ventana;
     QListWidget *ListComunidad, *ListSel;
-    // ListComunidad's viewport, kept so the filter never calls into a list
-    // being destroyed.
-    QObject *filasComunidad_ = nullptr;
 };
 

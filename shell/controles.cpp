@@ -4,6 +4,8 @@
 #include "core/cargadores.h"
 #include "platform/ficheros.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPainter>
@@ -57,6 +59,14 @@ protected:
         p->drawPixmap(origen, texto);
         p->setWorldTransform(antes);
     }
+};
+
+class TragaDobleClic : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::MouseButtonDblClick; }
 };
 
 } // namespace
@@ -173,4 +183,11 @@ QPixmap DibujoPrograma(const char *fichero)
     if (!PuedeAbrir(fichero))
         return {};
     return QPixmap(BuscarFichero(fichero));
+}
+
+void SinDobleClic(QAbstractItemView *lista)
+{
+    // Owned by the list, so it goes with it; a child of the viewport would
+    // reach the viewport's other filters as it is added.
+    lista->viewport()->installEventFilter(new TragaDobleClic(lista));
 }

@@ -59,6 +59,11 @@ private:
     mutable int borde_ = -1;
 };
 
+// The second press of a double-click on `lista` is no click of its own: the
+// first one acted already and may have changed what lies under the pointer.
+class QAbstractItemView;
+void SinDobleClic(QAbstractItemView *lista);
+
 // The yellow panel that names the region under the pointer on a map; the
 // click belongs to the map under it.
 class QLabel;
