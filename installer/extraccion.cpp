@@ -94,14 +94,20 @@ QString masDeLoQueDeclara(const Miembro &m)
         .arg(m.bytes);
 }
 
-// The member read through, to one byte past its declared size at most: what
-// it really inflates to, not what it says, is what fills the disk.
-void comprobarTamanoReal(zip_t *z, const Miembro &m, std::vector<char> &bufer)
+std::unique_ptr<zip_file_t, Cierre> abrirMiembro(zip_t *z, const Miembro &m)
 {
     std::unique_ptr<zip_file_t, Cierre> entrada(zip_fopen_index(z, m.indice, 0));
     if (!entrada)
         fallar(QStringLiteral("No se puede leer «%1» del archivo de instalación: %2")
                    .arg(m.ruta, textoError(zip_get_error(z))));
+    return entrada;
+}
+
+// The member read through, to one byte past its declared size at most: what
+// it really inflates to, not what it says, is what fills the disk.
+void comprobarTamanoReal(zip_t *z, const Miembro &m, std::vector<char> &bufer)
+{
+    const auto entrada = abrirMiembro(z, m);
     quint64 leidosTotal = 0;
     for (;;) {
         const quint64 resto = m.bytes - leidosTotal;
@@ -126,10 +132,7 @@ void extraerFichero(zip_t *z, const Miembro &m, const QString &carpeta, std::vec
     if (barra > 0)
         crearCarpetas(carpeta, m.ruta.left(barra));
 
-    std::unique_ptr<zip_file_t, Cierre> entrada(zip_fopen_index(z, m.indice, 0));
-    if (!entrada)
-        fallar(QStringLiteral("No se puede leer «%1» del archivo de instalación: %2")
-                   .arg(m.ruta, textoError(zip_get_error(z))));
+    const auto entrada = abrirMiembro(z, m);
 
     // Written beside its place and renamed over it: an existing file (even
     // the running program) is replaced, never written through.
